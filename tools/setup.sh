@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing. Where there is no apt, it prints the list.
+set -euo pipefail
+
+packages=(
+  # Building and checking
+  g++ make cmake ninja-build pkg-config ccache mold git clang-format clang-tidy
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # The game
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+  libtinyxml2-dev nlohmann-json3-dev libcli11-dev
+  # The baker: pictures and fonts
+  librsvg2-dev libstb-dev fonts-quicksand fonts-dseg
+  # The baker: music, effects and voices
+  abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-mp3 lame festival festvox-us-slt-hts
+)
+
+if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+  echo "Velunia needs your system's equivalents of these Debian packages: ${packages[*]}"
+  exit 0
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+done
+((${#missing[@]})) || exit 0
+
+echo "Installing: ${missing[*]}"
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
