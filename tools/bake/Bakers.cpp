@@ -5,7 +5,7 @@ namespace bake {
 void bakeSource(Job& job) {
   const std::string name = job.source().string();
 
-  // if (name.ends_with(".svg")) return bakeSheet(job);
+  if (name.ends_with(".svg")) return bakeSheet(job);
 
   // if (name.ends_with(".rig.json")) return bakeRig(job);
 
