@@ -7,7 +7,7 @@ void bakeSource(Job& job) {
 
   if (name.ends_with(".svg")) return bakeSheet(job);
 
-  // if (name.ends_with(".rig.json")) return bakeRig(job);
+  if (name.ends_with(".rig.json")) return bakeRig(job);
 
   // if (name.ends_with(".layout.json")) return bakeLayout(job);
 

@@ -39,16 +39,13 @@ std::optional<Range> rangeIn(const std::string& name) {
   return range;
 }
 
-void fillInNumber(Json& value, const std::string& number) {
+Json withNumber(const Json& value, int number) {
   constexpr std::string_view kMark = "{n}";
-  if (value.is_structured()) {
-    for (Json& part : value) fillInNumber(part, number);
-  } else if (value.is_string()) {
-    auto& text = value.get_ref<std::string&>();
-    for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark)) {
-      text.replace(at, kMark.size(), number);
-    }
+  std::string text = value.dump();
+  for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at)) {
+    text.replace(at, kMark.size(), std::to_string(number));
   }
+  return Json::parse(text);
 }
 
 bool isEasing(const std::string& name) {
@@ -88,8 +85,7 @@ std::vector<Json> expandNamed(const Json& object) {
   for (int n = range->first; n <= range->last; ++n) {
     Json copy = object;
     copy["name"] = range->before + "{n}" + range->after;
-    fillInNumber(copy, std::to_string(n));
-    for (Json& each : expandNamed(copy)) copies.push_back(std::move(each));
+    for (Json& each : expandNamed(withNumber(copy, n))) copies.push_back(std::move(each));
   }
   return copies;
 }
