@@ -9,11 +9,11 @@ void bakeSource(Job& job) {
 
   if (name.ends_with(".rig.json")) return bakeRig(job);
 
-  // if (name.ends_with(".layout.json")) return bakeLayout(job);
+  if (name.ends_with(".layout.json")) return bakeLayout(job);
 
   // if (name.ends_with(".particles.json")) return bakeParticles(job);
 
-  // if (name.ends_with(".font.json")) return bakeFont(job);
+  if (name.ends_with(".font.json")) return bakeFont(job);
 
   // if (name.ends_with(".sounds.json")) return bakeSounds(job);
 

@@ -56,6 +56,11 @@ double asNumber(const Json& value, const std::string& entry) {
   return value;
 }
 
+double asPositive(const Json& value, const std::string& entry) {
+  expect(asNumber(value, entry) > 0, value, "above 0", entry);
+  return value;
+}
+
 double asOpacity(const Json& value, const std::string& entry) {
   const double opacity = asNumber(value, entry);
   expect(opacity >= 0 && opacity <= 1, value, "an opacity from 0 to 1", entry);
@@ -69,6 +74,15 @@ Point asPoint(const Json& value, const std::string& entry) {
 
 Point asScale(const Json& value, const std::string& entry) {
   return value.is_number() ? Point{value, value} : asPoint(value, entry);
+}
+
+std::array<int, 3> asColor(const Json& value, const std::string& entry) {
+  const std::string text = asText(value, entry);
+  expect(
+      text.size() == 7 && text[0] == '#' && text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos,
+      value, "a colour such as \"#6b3a2e\"", entry);
+  const int rgb = std::stoi(text.substr(1), nullptr, 16);
+  return {rgb >> 16, (rgb >> 8) & 0xff, rgb & 0xff};
 }
 
 }  // namespace bake

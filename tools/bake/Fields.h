@@ -2,6 +2,7 @@
 // asks.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -27,8 +28,10 @@ const Json& objectField(const Json& object, const std::string& field, const std:
 std::string asText(const Json& value, const std::string& entry);
 bool asFlag(const Json& value, const std::string& entry);
 double asNumber(const Json& value, const std::string& entry);
+double asPositive(const Json& value, const std::string& entry);
 double asOpacity(const Json& value, const std::string& entry);  // 0 to 1
 Point asPoint(const Json& value, const std::string& entry);
-Point asScale(const Json& value, const std::string& entry);  // a factor, or [x, y]
+Point asScale(const Json& value, const std::string& entry);               // a factor, or [x, y]
+std::array<int, 3> asColor(const Json& value, const std::string& entry);  // "#rrggbb"
 
 }  // namespace bake
