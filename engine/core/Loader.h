@@ -1,0 +1,19 @@
+// Slow work off the main thread.
+#pragma once
+
+#include <functional>
+
+namespace engine::loader {
+
+// Runs `work` on one of several loader threads, and then `done` on the main thread, in `step`.
+// Tasks report in the order in which they were given.
+void run(std::function<void()> work, std::function<void()> done);
+
+// Blocks until all work is done, so that the next step reports it. Tests use it to be repeatable.
+void wait();
+
+// The director's.
+void report();
+void shutDown();
+
+}  // namespace engine::loader

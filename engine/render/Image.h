@@ -1,0 +1,26 @@
+// Pixels in memory: premultiplied RGBA, the top row first. Safe on any thread.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<Color> pixels;
+
+  // A file that is missing or damaged is logged.
+  static std::optional<Image> load(const std::string& path);
+
+  // The bytes of a PNG file of these pixels, as they are; empty on failure.
+  std::string toPng() const;
+
+  Color at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+}  // namespace engine
