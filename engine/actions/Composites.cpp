@@ -1,0 +1,143 @@
+// The actions that take no time, and those that are made of others.
+#include "engine/actions/Actions.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+class Call final : public Motion {
+ public:
+  explicit Call(Callback<void()> function) : function_(std::move(function)) {}
+
+  void start(Node& /*node*/) override {}
+
+  std::optional<float> advance(ActionRun& /*run*/, float seconds) override {
+    function_();
+    return seconds;
+  }
+
+ private:
+  Callback<void()> function_;
+};
+
+class RemoveSelf final : public Motion {
+ public:
+  void start(Node& /*node*/) override {}
+
+  std::optional<float> advance(ActionRun& run, float seconds) override {
+    run.node.removeFromParent();
+    run.stopped = false;
+    run.removedItsNode = true;
+    return seconds;
+  }
+};
+
+class Sequence final : public Motion {
+ public:
+  explicit Sequence(std::vector<Action> actions) : actions_(std::move(actions)) {}
+
+  void start(Node& node) override {
+    current_ = 0;
+    if (!actions_.empty()) actions_.front()->start(node);
+  }
+
+  std::optional<float> advance(ActionRun& run, float seconds) override {
+    while (current_ < actions_.size()) {
+      const std::optional<float> left = actions_[current_]->advance(run, seconds);
+      if (!left || run.stopped) return std::nullopt;
+      seconds = *left;
+      if (++current_ < actions_.size()) actions_[current_]->start(run.node);
+    }
+    return seconds;
+  }
+
+ private:
+  std::vector<Action> actions_;
+  size_t current_ = 0;
+};
+
+class Together final : public Motion {
+ public:
+  explicit Together(std::vector<Action> actions) : actions_(std::move(actions)), ended_(actions_.size()) {}
+
+  void start(Node& node) override {
+    std::fill(ended_.begin(), ended_.end(), false);
+    for (const Action& action : actions_) action->start(node);
+  }
+
+  std::optional<float> advance(ActionRun& run, float seconds) override {
+    std::optional<float> leastLeft = seconds;
+    for (size_t i = 0; i < actions_.size(); ++i) {
+      if (ended_[i]) continue;
+      const std::optional<float> left = actions_[i]->advance(run, seconds);
+      if (run.stopped) return std::nullopt;
+      ended_[i] = left.has_value();
+      leastLeft = std::min(leastLeft, left);  // "not ended" is less than any time
+    }
+    return leastLeft;
+  }
+
+ private:
+  std::vector<Action> actions_;
+  std::vector<bool> ended_;
+};
+
+class Repeat final : public Motion {
+ public:
+  static constexpr int kForever = -1;
+
+  Repeat(Action action, int times) : action_(std::move(action)), times_(times) {}
+
+  void start(Node& node) override {
+    timesLeft_ = times_;
+    action_->start(node);
+  }
+
+  std::optional<float> advance(ActionRun& run, float seconds) override {
+    while (timesLeft_ != 0) {
+      const std::optional<float> left = action_->advance(run, seconds);
+      if (!left || run.stopped || run.removedItsNode) return std::nullopt;
+      action_->start(run.node);
+      if (times_ != kForever) {
+        --timesLeft_;
+      } else if (*left >= seconds) {
+        return std::nullopt;  // it takes no time, so once a step must do
+      }
+      seconds = *left;
+    }
+    return seconds;
+  }
+
+ private:
+  Action action_;
+  int times_;
+  int timesLeft_ = 0;
+};
+
+}  // namespace
+
+Action call(Callback<void()> function) {
+  return std::make_unique<Call>(std::move(function));
+}
+
+Action removeSelf() {
+  return std::make_unique<RemoveSelf>();
+}
+
+Action sequence(std::vector<Action> actions) {
+  return std::make_unique<Sequence>(std::move(actions));
+}
+
+Action together(std::vector<Action> actions) {
+  return std::make_unique<Together>(std::move(actions));
+}
+
+Action repeat(Action action, int times) {
+  return std::make_unique<Repeat>(std::move(action), std::max(times, 0));
+}
+
+Action repeatForever(Action action) {
+  return std::make_unique<Repeat>(std::move(action), Repeat::kForever);
+}
+
+}  // namespace engine

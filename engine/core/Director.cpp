@@ -1,0 +1,124 @@
+#include "engine/core/Director.h"
+
+#include "engine/core/Chance.h"
+#include "engine/core/Loader.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+Director& director() {
+  return processWide<Director>();
+}
+
+bool Director::launch(Application& application) {
+  application_ = &application;
+  return application.launch();
+}
+
+void Director::replaceScene(Ref<Scene> scene, float fadeSeconds) {
+  if (!scene || scene == running_) return;
+  retire(std::move(next_));
+  next_ = std::move(scene);
+  halfFade_ = fadeSeconds / 2;
+  fadingIn_ = false;
+}
+
+void Director::step(float seconds) {
+  advanceWallClock(seconds);
+  input().deliver();
+  if (animating_) {
+    loader::report();
+    updateNodes(seconds);
+    advanceTransition(seconds);
+  }
+  freeRetired();
+}
+
+void Director::updateNodes(float seconds) {
+  ++stepCount_;
+  busyNodes_.clear();
+  if (running_) running_->collectBusy(busyNodes_);
+  // A node that is taken out meanwhile is only retired, so these pointers hold.
+  for (Node* node : busyNodes_) node->update(seconds);
+}
+
+void Director::advanceTransition(float seconds) {
+  const float change = halfFade_ > 0 ? (seconds + kTimeTolerance) / halfFade_ : 1;
+  if (next_) {
+    input().cancelAllTouches();
+    darkness_ = std::min(darkness_ + change, 1.f);
+    if (darkness_ < 1) return;
+    switchScene();
+    if (halfFade_ > 0) return;
+  }
+  if (!fadingIn_) return;
+  darkness_ = std::max(darkness_ - change, 0.f);
+  if (darkness_ > 0) return;
+  fadingIn_ = false;
+  running_->finishTransition();
+}
+
+void Director::switchScene() {
+  exitScene();
+  running_ = std::move(next_);
+  fadingIn_ = true;
+  running_->enterStage();
+}
+
+void Director::exitScene() {
+  if (!running_) return;
+  running_->exitStage();
+  running_->stopEverything();
+  retire(std::move(running_));
+  freeRetired();
+}
+
+const DrawList& Director::compose() {
+  const Rect frame = view_.frameInWorld();
+  drawList_.reset(frame);
+  if (running_) running_->visit(drawList_, {});
+  if (darkness_ > 0) drawList_.addQuad(nullptr, {}, frame, {}, kBlack.premultiplied(darkness_));
+  drawList_.finish();
+  return drawList_;
+}
+
+void Director::draw() {
+  renderBackend().drawFrame(compose());
+}
+
+void Director::purgeCaches() {
+  frames().purge();
+  textures().purge();
+}
+
+void Director::retire(Ref<void> object) {
+  if (object) retired_.push_back(std::move(object));
+}
+
+void Director::freeRetired() {
+  // One at a time, because what dies may retire more.
+  while (!retired_.empty()) {
+    const Ref<void> dying = std::move(retired_.back());
+    retired_.pop_back();
+  }
+}
+
+void Director::shutDown() {
+  loader::shutDown();
+  input().shutDown();
+  exitScene();
+  next_ = nullptr;
+  freeRetired();
+  frames().purge();
+  textures().clear();
+  application_ = nullptr;
+  darkness_ = 0;
+  fadingIn_ = false;
+  animating_ = true;
+  ended_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/core/Loader.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine::loader {
+namespace {
+
+constexpr unsigned kMostThreads = 4;
+
+struct Task {
+  std::function<void()> work;
+  std::function<void()> done;
+  bool finished = false;
+};
+
+// Tasks are made and destroyed on the main thread only, and with them all that their functions hold.
+struct Pool {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<Task> tasks;
+  std::deque<Task*> waiting;
+  int unfinished = 0;
+  bool closing = false;
+  std::vector<std::thread> threads;
+};
+
+void serve(Pool& pool) {
+  std::unique_lock lock(pool.mutex);
+  while (true) {
+    pool.changed.wait(lock, [&] { return pool.closing || !pool.waiting.empty(); });
+    if (pool.closing) return;
+    Task& task = *pool.waiting.front();
+    pool.waiting.pop_front();
+    lock.unlock();
+    if (task.work) task.work();
+    lock.lock();
+    task.finished = true;
+    --pool.unfinished;
+    pool.changed.notify_all();
+  }
+}
+
+}  // namespace
+
+void run(std::function<void()> work, std::function<void()> done) {
+  Pool& pool = processWide<Pool>();
+  const std::lock_guard lock(pool.mutex);
+  while (pool.threads.size() < std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads)) {
+    pool.threads.emplace_back([&pool] { serve(pool); });
+  }
+  pool.tasks.push_back({std::move(work), std::move(done)});
+  pool.waiting.push_back(&pool.tasks.back());
+  ++pool.unfinished;
+  pool.changed.notify_all();
+}
+
+void wait() {
+  Pool& pool = processWide<Pool>();
+  std::unique_lock lock(pool.mutex);
+  pool.changed.wait(lock, [&] { return pool.unfinished == 0; });
+}
+
+void report() {
+  Pool& pool = processWide<Pool>();
+  // Tasks that a report starts wait for the next step, however quick they are.
+  for (size_t left = pool.tasks.size(); left > 0; --left) {
+    std::unique_lock lock(pool.mutex);
+    if (!pool.tasks.front().finished) return;
+    const Task task = std::move(pool.tasks.front());
+    pool.tasks.pop_front();
+    lock.unlock();
+    if (task.done) task.done();
+  }
+}
+
+void shutDown() {
+  Pool& pool = processWide<Pool>();
+  {
+    const std::lock_guard lock(pool.mutex);
+    pool.closing = true;
+  }
+  pool.changed.notify_all();
+  for (std::thread& thread : pool.threads) thread.join();
+  pool.threads.clear();
+  pool.waiting.clear();
+  pool.tasks.clear();
+  pool.unfinished = 0;
+  pool.closing = false;
+}
+
+}  // namespace engine::loader

@@ -1,0 +1,105 @@
+#include "engine/render/Atlas.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Loader.h"
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+struct Piece {
+  std::string id;
+  size_t page = 0;
+  Rect pixels;  // these three with y down
+  Rect ink;
+  Rect box;
+};
+
+struct Index {
+  std::vector<std::string> pages;
+  std::vector<Piece> pieces;
+};
+
+using Atlases = std::map<std::string, WeakRef<Atlas>>;
+
+Rect rectOf(const nlohmann::json& numbers) {
+  return {{numbers.at(0), numbers.at(1)}, {numbers.at(2), numbers.at(3)}};
+}
+
+std::optional<Index> readIndex(const std::string& path) {
+  const std::optional<std::string> text = files::read(path);
+  if (!text) return std::nullopt;
+  try {
+    const auto json = nlohmann::json::parse(*text);
+    Index index{json.at("pages").get<std::vector<std::string>>()};
+    for (const auto& [id, piece] : json.at("pieces").items()) {
+      const size_t page = piece.at("page");
+      if (page >= index.pages.size()) throw std::out_of_range(id + " lies on no page");
+      index.pieces.push_back(
+          {id, page, rectOf(piece.at("pixels")), rectOf(piece.at("ink")), rectOf(piece.at("box"))});
+    }
+    return index;
+  } catch (const std::exception& error) {
+    logBadFile(path, error.what());
+    return std::nullopt;
+  }
+}
+
+Ref<SpriteFrame> frameOf(const std::string& path, const Piece& piece, const Ref<Texture>& page) {
+  const Vec2 perPixel{1.f / page->width(), 1.f / page->height()};
+  const Vec2 inkCorner{piece.ink.left() - piece.box.left(), piece.box.top() - piece.ink.top()};
+  return std::make_shared<SpriteFrame>(
+      SpriteFrame{.name = path + "#" + piece.id,
+                  .texture = page,
+                  .region = Rect::between(piece.pixels.origin * perPixel, piece.pixels.at({1, 1}) * perPixel),
+                  .ink = {inkCorner, piece.ink.size},
+                  .size = piece.box.size});
+}
+
+Ref<Atlas> findAlive(const std::string& path) {
+  return processWide<Atlases>()[path].lock();
+}
+
+Ref<Atlas> assemble(const std::string& path, const Index& index, const std::vector<Ref<Texture>>& pages) {
+  if (Ref<Atlas> alive = findAlive(path)) return alive;
+  if (std::count(pages.begin(), pages.end(), nullptr) > 0) return nullptr;
+  auto atlas = std::make_shared<Atlas>();
+  for (const Piece& piece : index.pieces) {
+    const Ref<SpriteFrame> frame = frameOf(path, piece, pages[piece.page]);
+    atlas->pieces[piece.id] = frame;
+    frames().add(frame->name, frame);
+  }
+  processWide<Atlases>()[path] = atlas;
+  return atlas;
+}
+
+}  // namespace
+
+Ref<Atlas> Atlas::load(const std::string& path) {
+  if (Ref<Atlas> alive = findAlive(path)) return alive;
+  const std::optional<Index> index = readIndex(path);
+  if (!index) return nullptr;
+  std::vector<Ref<Texture>> pages;
+  for (const std::string& page : index->pages) pages.push_back(textures().borrow(page));
+  return assemble(path, *index, pages);
+}
+
+void Atlas::loadInBackground(const std::string& path, std::function<void(Ref<Atlas>)> done) {
+  const auto index = std::make_shared<std::optional<Index>>();
+  const auto loadPages = [path, index, done = std::move(done)] {
+    if (!*index) return done(nullptr);
+    textures().borrowInBackground(
+        (*index)->pages, [path, index, done](const auto& pages) { done(assemble(path, **index, pages)); });
+  };
+  loader::run([path, index] { *index = readIndex(path); }, loadPages);
+}
+
+Ref<SpriteFrame> Atlas::frame(const std::string& id) const {
+  const auto piece = pieces.find(id);
+  return piece == pieces.end() ? nullptr : piece->second;
+}
+
+}  // namespace engine

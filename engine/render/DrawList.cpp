@@ -1,0 +1,108 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/SpriteFrame.h"
+
+namespace engine {
+namespace {
+
+// Room for more than any scene shows, so that a shower of particles does not make the lists grow.
+constexpr size_t kUsualQuads = 2048;
+constexpr size_t kUsualBatches = 64;
+
+}  // namespace
+
+DrawList::DrawList() {
+  batches_.reserve(kUsualBatches);
+  quads_.reserve(kUsualQuads);
+  sorted_.reserve(kUsualQuads);
+  batchOfQuad_.reserve(kUsualQuads);
+}
+
+void DrawList::reset(const Rect& area) {
+  area_ = area;
+  clip_ = {};
+  batches_.clear();
+  quads_.clear();
+  batchOfQuad_.clear();
+  inOrder_ = true;
+}
+
+void DrawList::addFrame(const SpriteFrame& frame, const Transform& toWorld, Color color, Blend blend) {
+  if (frame.texture) addQuad(frame.texture.get(), toWorld, frame.ink, frame.region, color, blend);
+}
+
+void DrawList::addQuad(const Texture* texture, const Transform& toWorld, const Rect& rect, const Rect& region,
+                       Color color, Blend blend) {
+  if (color == kClear && blend.destination != BlendFactor::Zero) return;
+  const Rect bounds = toWorld.boundsOf(rect);
+  if (bounds.size.width == 0 || bounds.size.height == 0) return;
+  if (!bounds.intersects(area_) || (clip_.scissor && !bounds.intersects(*clip_.scissor))) return;
+
+  batchOfQuad_.push_back(batchFor(texture, blend, bounds));
+  const Vec2 corner = toWorld.apply(rect.origin);
+  const Vec2 across = toWorld.xAxis * rect.size.width;
+  const Vec2 up = toWorld.yAxis * rect.size.height;
+  quads_.push_back({{{corner, region.at({0, 1}), color},
+                     {corner + across, region.at({1, 1}), color},
+                     {corner + up, region.at({0, 0}), color},
+                     {corner + across + up, region.at({1, 0}), color}}});
+}
+
+// A quad may join an earlier batch of its kind as long as nothing drawn since lies under it.
+std::uint32_t DrawList::batchFor(const Texture* texture, Blend blend, const Rect& bounds) {
+  for (auto index = static_cast<std::uint32_t>(batches_.size()); index-- > 0;) {
+    Batch& batch = batches_[index];
+    if (batch.clearedBit) break;
+    if (batch.texture == texture && batch.blend == blend && batch.clip == clip_) {
+      batch.bounds = batch.bounds.united(bounds);
+      ++batch.quadCount;
+      inOrder_ = inOrder_ && index + 1 == batches_.size();
+      return index;
+    }
+    if (batch.bounds.intersects(bounds)) break;
+  }
+  batches_.push_back({.texture = texture, .blend = blend, .clip = clip_, .quadCount = 1, .bounds = bounds});
+  return static_cast<std::uint32_t>(batches_.size() - 1);
+}
+
+void DrawList::clipTo(const Rect& world) {
+  clip_.scissor = clip_.scissor ? clip_.scissor->intersected(world) : world;
+}
+
+void DrawList::beginMask(float alphaThreshold) {
+  clip_.writtenBit = clip_.testedBits + 1;  // the open masks hold the lowest bits
+  clip_.alphaThreshold = alphaThreshold;
+  batches_.push_back({.clearedBit = clip_.writtenBit});
+}
+
+void DrawList::endMask(bool inverted) {
+  clip_.testedBits |= clip_.writtenBit;
+  if (!inverted) clip_.wantedBits |= clip_.writtenBit;
+  clip_.writtenBit = 0;
+  clip_.alphaThreshold = 0;
+}
+
+void DrawList::finish() {
+  std::uint32_t next = 0;
+  for (Batch& batch : batches_) {
+    batch.firstQuad = next;
+    next += batch.quadCount;
+  }
+  if (inOrder_) return;
+
+  sorted_.resize(quads_.size());
+  for (Batch& batch : batches_) batch.quadCount = 0;
+  for (size_t i = 0; i < quads_.size(); ++i) {
+    Batch& batch = batches_[batchOfQuad_[i]];
+    sorted_[batch.firstQuad + batch.quadCount++] = quads_[i];
+  }
+  quads_.swap(sorted_);
+  inOrder_ = true;
+}
+
+int DrawList::drawCalls() const {
+  return static_cast<int>(std::count_if(batches_.begin(), batches_.end(),
+                                        [](const Batch& batch) { return batch.quadCount > 0; }));
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+void startDecoder() {
+  static std::once_flag once;
+  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
+}
+
+Surface decode(const std::string& bytes) {
+  startDecoder();
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Surface surface(stream && IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : nullptr, SDL_FreeSurface);
+  if (stream) SDL_RWclose(stream);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  return surface;
+}
+
+}  // namespace
+
+std::optional<Image> Image::load(const std::string& path) {
+  const std::optional<std::string> bytes = files::read(path);
+  if (!bytes) return std::nullopt;
+  const Surface surface = decode(*bytes);
+  if (!surface) {
+    logBadFile(path, "not a whole PNG picture");
+    return std::nullopt;
+  }
+  // Rows of four-byte pixels have no padding.
+  const auto* pixels = static_cast<const Color*>(surface->pixels);
+  return Image{surface->w, surface->h, {pixels, pixels + static_cast<size_t>(surface->w) * surface->h}};
+}
+
+std::string Image::toPng() const {
+  startDecoder();
+  const int pitch = width * static_cast<int>(sizeof(Color));
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height,
+                                                           32, pitch, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  if (!surface || pixels.empty()) return {};
+
+  std::string bytes;
+  SDL_RWops stream{};
+  stream.hidden.unknown.data1 = &bytes;
+  stream.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) return {};
+  return bytes;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+namespace {
+
+// Counts the memory that a real back end would spend: an image has a third more, for its smaller copies.
+class NullTexture final : public Texture {
+ public:
+  NullTexture(int width, int height, int thirds)
+      : Texture(width, height, sizeof(Color) * width * height * thirds / 3) {}
+};
+
+struct Slot {
+  std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>();
+};
+
+}  // namespace
+
+Ref<Texture> NullBackend::createTexture(const Image& image) {
+  return std::make_shared<NullTexture>(image.width, image.height, 4);
+}
+
+Ref<Texture> NullBackend::createTarget(int width, int height) {
+  return std::make_shared<NullTexture>(width, height, 3);
+}
+
+Image NullBackend::read(const Texture& target) {
+  return {target.width(), target.height(),
+          std::vector<Color>(static_cast<size_t>(target.width()) * target.height(), kClear)};
+}
+
+RenderBackend& renderBackend() {
+  return *processWide<Slot>().backend;
+}
+
+void setRenderBackend(std::unique_ptr<RenderBackend> backend) {
+  processWide<Slot>().backend = backend ? std::move(backend) : std::make_unique<NullBackend>();
+}
+
+}  // namespace engine

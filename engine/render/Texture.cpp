@@ -1,0 +1,108 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Loader.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+namespace {
+
+size_t bytesOfAllTextures = 0;
+
+}  // namespace
+
+Texture::Texture(int width, int height, size_t bytes) : width_(width), height_(height), bytes_(bytes) {
+  bytesOfAllTextures += bytes_;
+}
+
+Texture::~Texture() {
+  bytesOfAllTextures -= bytes_;
+}
+
+size_t Texture::bytesInUse() {
+  return bytesOfAllTextures;
+}
+
+// One file on its way through the loader, shared by all who ask for it meanwhile.
+struct TextureCache::Decoding {
+  std::optional<Image> image;
+  Ref<Texture> texture;
+};
+
+TextureCache& textures() {
+  return processWide<TextureCache>();
+}
+
+Ref<Texture> TextureCache::findAlive(const std::string& path) const {
+  const auto entry = entries_.find(path);
+  return entry == entries_.end() ? nullptr : entry->second.texture.lock();
+}
+
+Ref<Texture> TextureCache::adopt(const std::string& path, const Image& image) {
+  if (Ref<Texture> alive = findAlive(path)) return alive;
+  Ref<Texture> texture = renderBackend().createTexture(image);
+  entries_[path] = {texture};
+  return texture;
+}
+
+Ref<Texture> TextureCache::borrow(const std::string& path) {
+  if (Ref<Texture> alive = findAlive(path)) return alive;
+  const std::optional<Image> image = Image::load(path);
+  return image ? adopt(path, *image) : nullptr;
+}
+
+Ref<Texture> TextureCache::load(const std::string& path) {
+  Ref<Texture> texture = borrow(path);
+  if (texture) entries_[path].kept = texture;
+  return texture;
+}
+
+Ref<TextureCache::Decoding> TextureCache::decodeInBackground(const std::string& path) {
+  if (Ref<Decoding> underWay = decodings_[path].lock()) return underWay;
+  auto decoding = std::make_shared<Decoding>();
+  decoding->texture = findAlive(path);
+  if (decoding->texture) return decoding;
+
+  decodings_[path] = decoding;
+  loader::run([decoding, path] { decoding->image = Image::load(path); },
+              [this, decoding, path] {
+                if (decoding->image) decoding->texture = adopt(path, *decoding->image);
+                decoding->image.reset();
+              });
+  return decoding;
+}
+
+void TextureCache::borrowInBackground(const std::vector<std::string>& paths,
+                                      std::function<void(const std::vector<Ref<Texture>>&)> done) {
+  std::vector<Ref<Decoding>> decodings;
+  for (const std::string& path : paths) decodings.push_back(decodeInBackground(path));
+  // The loader reports in order, so this comes after them all.
+  loader::run({}, [decodings, done = std::move(done)] {
+    std::vector<Ref<Texture>> loaded;
+    for (const Ref<Decoding>& decoding : decodings) loaded.push_back(decoding->texture);
+    done(loaded);
+  });
+}
+
+void TextureCache::remove(const std::string& path) {
+  entries_.erase(path);
+}
+
+void TextureCache::purge() {
+  std::erase_if(entries_, [](const auto& entry) {
+    return entry.second.texture.use_count() <= (entry.second.kept ? 1 : 0);
+  });
+}
+
+void TextureCache::clear() {
+  entries_.clear();
+  decodings_.clear();
+}
+
+std::string TextureCache::describe() const {
+  const auto alive = std::count_if(entries_.begin(), entries_.end(),
+                                   [](const auto& entry) { return !entry.second.texture.expired(); });
+  return formatText("%td textures from files, %.1f MiB in all", alive, Texture::bytesInUse() / 1048576.0);
+}
+
+}  // namespace engine
