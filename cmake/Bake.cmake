@@ -5,10 +5,10 @@
 function(bake_assets target)
   cmake_parse_arguments(ARG "" "BAKER;FROM;INTO" "" ${ARGN})
 
-  # Rigs and layouts read where the sheets' pieces lie, so they come in a later stage.
+  # Rigs, layouts and particles read where the sheets' pieces lie, so they come in a later stage.
   set(sheets_patterns *.svg)
-  set(scenes_patterns *.rig.json *.layout.json)
-  set(others_patterns *.particles.json *.font.json *.sounds.json)
+  set(scenes_patterns *.rig.json *.layout.json *.particles.json)
+  set(others_patterns *.font.json *.sounds.json)
 
   add_custom_target(${target} ALL)
   foreach(stage sheets scenes others)

@@ -11,7 +11,7 @@ void bakeSource(Job& job) {
 
   if (name.ends_with(".layout.json")) return bakeLayout(job);
 
-  // if (name.ends_with(".particles.json")) return bakeParticles(job);
+  if (name.ends_with(".particles.json")) return bakeParticles(job);
 
   if (name.ends_with(".font.json")) return bakeFont(job);
 
