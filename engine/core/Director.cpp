@@ -6,6 +6,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleEffect.h"
 
 namespace engine {
 
@@ -90,6 +91,7 @@ void Director::draw() {
 }
 
 void Director::purgeCaches() {
+  ParticleEffect::purge();
   frames().purge();
   textures().purge();
 }
@@ -112,6 +114,7 @@ void Director::shutDown() {
   exitScene();
   next_ = nullptr;
   freeRetired();
+  ParticleEffect::purge();
   frames().purge();
   textures().clear();
   application_ = nullptr;

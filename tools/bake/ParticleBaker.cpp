@@ -10,7 +10,10 @@
 namespace bake {
 namespace {
 
+// What the engine accepts.
 constexpr double kMostParticles = 1000;
+constexpr double kShortestLoop = 0.1;
+constexpr double kLongestLife = 60;
 
 // Lays an emitter over the style that it is like, which may be like an earlier one.
 Json withStyle(const Json& emitter, const Json& styles, const std::string& entry) {
@@ -36,9 +39,9 @@ class EmitterSource {
     const Json life = range("life");
     const double count = amount("count", 1);
     check(size > 0, "size", "must be more than 0");
-    check(life[0] > 0, "life", "must be more than 0");
+    check(life[0] > 0 && life[1] <= kLongestLife, "life", "must be more than 0, and 60 at most");
     check(count >= 1 && count <= kMostParticles, "count", "must be from 1 to 1000");
-    check(!flag("loop") || amount("duration") > 0, "loop", "needs a duration");
+    check(!flag("loop") || amount("duration") >= kShortestLoop, "loop", "needs a duration of 0.1 or more");
     const Point fade = asPoint(fields_.value("fade", Json{0, 0.3}), entryOf("fade"));
     return {{"pictures", pictures(pieces)},
             {"count", count},
