@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/files/Files.h"
 
 namespace engine {
@@ -110,8 +111,7 @@ bool Audio::isPresent(const std::string& path) {
 }
 
 Audio& audio() {
-  static Audio instance;
-  return instance;
+  return processWide<Audio>();
 }
 
 }  // namespace engine

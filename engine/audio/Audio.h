@@ -13,7 +13,7 @@ namespace engine {
 
 class Audio final {
  public:
-  // Whatever the former back end plays ends with it.
+  // An empty pointer is silence. Whatever the former back end plays ends with it.
   void setBackend(std::unique_ptr<AudioBackend> backend);
 
   // Starts a tune from its beginning, in place of the one that plays.

@@ -20,7 +20,8 @@ class AudioRecorder final : public AudioBackend {
     State state = State::Playing;
   };
 
-  // Makes a new recorder the back end of `audio()`. It lives until another back end is installed.
+  // Makes a new recorder the back end of `audio()`. It lives until another is installed, or the engine shuts
+  // down.
   static AudioRecorder& install();
 
   // Everything that was started, oldest first.

@@ -8,7 +8,7 @@
 namespace engine {
 
 // For `audio().setBackend`. Where no sound device opens, it warns and gives the silent back end.
-// Put another back end in its place before SDL is shut down.
+// The director's `shutDown` closes it, and must come before that of SDL.
 std::unique_ptr<AudioBackend> openMixerBackend();
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/Director.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Chance.h"
 #include "engine/core/Loader.h"
 #include "engine/input/Input.h"
@@ -73,6 +74,7 @@ void Director::exitScene() {
   if (!running_) return;
   running_->exitStage();
   running_->stopEverything();
+  audio().stopLoopingEffects();
   retire(std::move(running_));
   freeRetired();
 }
@@ -117,6 +119,7 @@ void Director::shutDown() {
   ParticleEffect::purge();
   frames().purge();
   textures().clear();
+  audio().setBackend(nullptr);
   application_ = nullptr;
   darkness_ = 0;
   fadingIn_ = false;

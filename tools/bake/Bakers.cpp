@@ -15,7 +15,7 @@ void bakeSource(Job& job) {
 
   if (name.ends_with(".font.json")) return bakeFont(job);
 
-  // if (name.ends_with(".sounds.json")) return bakeSounds(job);
+  if (name.ends_with(".sounds.json")) return bakeSounds(job);
 
   throw BadSource(name, "is no kind of source that the baker knows");
 }
