@@ -21,7 +21,9 @@ void startDecoder() {
 Surface decode(const std::string& bytes) {
   startDecoder();
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Surface surface(stream && IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : nullptr, SDL_FreeSurface);
+  // The decoder would complain of a cut file by itself, on a line of its own.
+  const bool whole = bytes.ends_with("IEND\xAE\x42\x60\x82");
+  Surface surface(stream && whole ? IMG_LoadPNG_RW(stream) : nullptr, SDL_FreeSurface);
   if (stream) SDL_RWclose(stream);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -53,7 +53,8 @@ TEST(Ease, EveryCurveRunsFromZeroToOneWithoutAJump) {
     for (const char* form : {"In", "Out", "InOut"}) {
       SCOPED_TRACE(family + form);
       const Ease ease = easeNamed(family + form).value();
-      for (int i = 0; i < 1000; ++i) ASSERT_NEAR(eased(ease, i / 1000.f), eased(ease, (i + 1) / 1000.f), 0.05) << i;
+      for (int i = 0; i < 1000; ++i)
+        ASSERT_NEAR(eased(ease, i / 1000.f), eased(ease, (i + 1) / 1000.f), 0.05) << i;
     }
   }
   EXPECT_EQ(easeNamed("circleOut"), Ease::CircleOut);
@@ -95,7 +96,8 @@ TEST_F(ActionsTest, PausingHoldsItsTimersAndPresentActionsButNotChildrenOrLaterA
 
 TEST_F(ActionsTest, ActionsAndTimersWaitUntilTheirNodeIsOnStage) {
   node->run(sequence(delay(0.5f), count()));
-  node->timers().schedule("tick", 0.1f, [this](float) { calls += 10; }, 0.5f);
+  node->timers().schedule(
+      "tick", 0.1f, [this](float) { calls += 10; }, 0.5f);
   node->detach();
   advance(2);
   scene().addChild(node);

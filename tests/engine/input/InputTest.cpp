@@ -110,7 +110,8 @@ TEST_F(InputTest, AHandlerMayRemoveItsListenerItsNodeAndOthers) {
 TEST_F(InputTest, KeysCustomEventsAndAccelerationReachTheirListeners) {
   const Subscription keys = input().listen(KeyListener{
       .onPressed = [](Key) { input().dispatch("ping", 'k'); }, .onReleased = [this](Key) { heard += 'r'; }});
-  scene().listen(CustomListener{"ping", [this](const std::any& what) { heard += std::any_cast<char>(what); }});
+  scene().listen(
+      CustomListener{"ping", [this](const std::any& what) { heard += std::any_cast<char>(what); }});
   scene().listen(CustomListener{"other", [this](const std::any&) { heard += '?'; }});
   scene().listen(AccelerationListener{[this](const Acceleration&) { heard += 'a'; }});
 
