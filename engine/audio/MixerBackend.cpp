@@ -34,13 +34,37 @@ struct Free {
 template <typename Sound>
 using Cache = std::unordered_map<std::string, std::unique_ptr<Sound, Free>>;
 
+// The decoder would play half a file and say nothing. A baked file's first frame tells its size, in the last
+// of three big-endian numbers behind a tag.
+bool isCutShort(std::string_view bytes) {
+  constexpr size_t kLatestTag = 36;
+  constexpr size_t kSizeAfterTag = 12;
+  constexpr size_t kSizeWidth = 4;
+  const size_t tag = bytes.find("Xing");
+  if (tag > kLatestTag) return false;
+  if (bytes.size() < tag + kSizeAfterTag + kSizeWidth) return true;
+  size_t size = 0;
+  for (const unsigned char byte : bytes.substr(tag + kSizeAfterTag, kSizeWidth)) size = size << 8 | byte;
+  return bytes.size() < size;
+}
+
+template <typename Sound>
+Sound* decodeFile(const std::string& path, Sound* (*decode)(const char*)) {
+  const std::optional<std::string> bytes = files::read(path);
+  if (!bytes) return nullptr;
+  if (bytes->empty() || isCutShort(*bytes)) {
+    logBadFile(path, "the sound is cut short");
+    return nullptr;
+  }
+  Sound* sound = decode(files::fullPath(path).c_str());
+  if (!sound) logBadFile(path, Mix_GetError());
+  return sound;
+}
+
 template <typename Sound>
 Sound* load(Cache<Sound>& cache, const std::string& path, Sound* (*decode)(const char*)) {
   const auto [entry, isNew] = cache.try_emplace(path);
-  if (isNew) {
-    entry->second.reset(decode(files::fullPath(path).c_str()));
-    if (!entry->second) logBadFile(path, Mix_GetError());
-  }
+  if (isNew) entry->second.reset(decodeFile(path, decode));
   return entry->second.get();
 }
 

@@ -133,7 +133,9 @@ std::string Studio::run(std::vector<std::string> command) const {
 }
 
 Samples Studio::runSox(const std::string& input, const std::string& effects) const {
-  run(words("sox -R -V1 " + input + " " + kRawFormat + " out.raw " + effects));
+  const std::string report = run(words("sox -R -V1 " + input + " " + kRawFormat + " out.raw " + effects));
+  // When an effect fails half way, SoX says so but reports success.
+  if (!report.empty()) throw BadSource("sox", lineAt(report, 0));
   return readSamples();
 }
 
