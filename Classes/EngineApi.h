@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"

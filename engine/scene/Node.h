@@ -158,7 +158,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // `transform()` keeps the result until `invalidateTransform()`.
   virtual Transform computeTransform() const;
-  void invalidateTransform() { transformIsStale_ = true; }
+  virtual void invalidateTransform() { transformIsStale_ = true; }
 
  private:
   friend class Director;
