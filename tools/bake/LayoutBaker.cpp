@@ -60,18 +60,30 @@ void checkWidgetFields(Json widget, const std::string& type, const std::string& 
   const auto fields = kFieldsOfType.find(type);
   if (fields == kFieldsOfType.end()) throw BadSource(entry, "there is no type \"" + type + "\"");
   for (const std::string& field : fields->second) widget.erase(field);
-  checkFields(
-      widget,
-      {"type", "name", "tag", "at", "pin", "size", "scale", "rotate", "opacity", "visible", "children"},
-      entry);
+  checkFields(widget,
+              {"type", "name", "tag", "at", "pin", "anchor", "size", "scale", "rotate", "opacity", "visible",
+               "children"},
+              entry);
 }
 
-void applyPins(const std::string& pins, Place& place, const std::string& entry) {
+std::set<std::string> asEdges(const Json& value, const std::string& entry) {
   std::set<std::string> edges;
-  std::istringstream words(pins);
-  for (std::string word; words >> word;)
+  std::istringstream words(asText(value, entry));
+  for (std::string word; words >> word;) {
     edges.insert(asChoice(word, {"top", "bottom", "left", "right"}, entry));
+  }
+  return edges;
+}
 
+Json asAnchor(const Json& value, const std::string& entry) {
+  const std::set<std::string> edges = asEdges(value, entry);
+  const auto between = [&](const char* low, const char* high) {
+    return (1 + edges.contains(high) - edges.contains(low)) / 2.0;
+  };
+  return pair({between("left", "right"), between("bottom", "top")});
+}
+
+void applyPins(const std::set<std::string>& edges, Place& place) {
   const auto pin = [](bool low, bool high, double& shift, double& stretch) {
     if (low || high) shift = (high - low) / 2.0;
     stretch = low && high;
@@ -91,6 +103,7 @@ void bakeLook(const Json& widget, Json& baked, const std::string& entry) {
   if (widget.contains("name")) baked["name"] = asText(widget["name"], entry + ", name");
   if (widget.contains("tag")) baked["tag"] = asTag(widget["tag"], entry + ", tag");
   if (widget.contains("size")) baked["size"] = asSize(widget["size"], entry + ", size");
+  if (widget.contains("anchor")) baked["anchor"] = asAnchor(widget["anchor"], entry + ", anchor");
   if (widget.contains("scale")) baked["scale"] = pair(asScale(widget["scale"], entry + ", scale"));
   if (widget.contains("rotate")) baked["rotate"] = asNumber(widget["rotate"], entry + ", rotate");
   if (widget.contains("opacity")) baked["opacity"] = asOpacity(widget["opacity"], entry + ", opacity");
@@ -102,8 +115,8 @@ void bakeText(const Json& widget, Json& baked, const std::string& entry) {
   baked["font"] = asText(widget.value("font", Json(kDefaultFont)), entry + ", font");
   baked["fontSize"] = asPositive(widget.value("fontSize", Json(kDefaultFontSize)), entry + ", fontSize");
   baked["color"] = asColor(widget.value("color", Json(kInk)), entry + ", color");
-  baked["align"] = asChoice(widget.value("align", Json("center")), {"left", "center", "centre", "right"},
-                            entry + ", align");
+  baked["align"] =
+      asChoice(widget.value("align", Json("center")), {"left", "center", "right"}, entry + ", align");
 }
 
 void bakeBitmapText(const Json& widget, Json& baked, const std::string& entry) {
@@ -136,7 +149,7 @@ class LayoutBaker final {
       pieces_.addSheet(job_, Job::locate(asText(sheet, "sheets"), job_.source()));
     }
 
-    Json baked = {{"kind", "layout"}, {"designSize", pair(kDesignSize)}};
+    Json baked = {{"designSize", pair(kDesignSize)}};
     baked["widgets"] = widgets(listField(layout, "widgets", "layout"), Place{}, "widgets");
     baked["animations"] = Json::object();
     for (const auto& [name, source] : objectField(layout, "animations", "layout").items()) {
@@ -175,7 +188,7 @@ class LayoutBaker final {
     checkWidgetFields(source, type, entry);
 
     Place place{.at = middleOf(source, parent, entry), .shift = parent.shift, .stretch = {}};
-    applyPins(asText(source.value("pin", Json("")), entry + ", pin"), place, entry + ", pin");
+    applyPins(asEdges(source.value("pin", Json("")), entry + ", pin"), place);
     Json baked = {{"type", type},
                   {"at", pair({place.at.x - parent.at.x, parent.at.y - place.at.y})},
                   {"shift", pair({place.shift.x - parent.shift.x, place.shift.y - parent.shift.y})},
