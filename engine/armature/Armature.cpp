@@ -50,7 +50,7 @@ void Armature::initWithRig(Ref<const RigData> rig) {
   setName(rig_->name);
   setCascadesOpacity(true);
   for (const BoneData& data : rig_->bones)
-    addChild(bones_.emplace_back(make<Bone>(Ref<const BoneData>(rig_, &data))));
+    addChild(bones_.emplace_back(make<Bone>(Ref<const BoneData>(rig_, &data))), data.z);
   for (size_t i = 0; i < bones_.size(); ++i) {
     if (const auto parent = rig_->bones[i].parent) bones_[i]->follow(*bones_[*parent]);
   }

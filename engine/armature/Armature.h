@@ -1,6 +1,6 @@
 // A jointed figure: bones that show pictures, moved by one of its rig's movements at a time. Its own space
-// has the rig's origin at (0, 0), and it has no content size. Its bones are its children, at z 0 and back to
-// front.
+// has the rig's origin at (0, 0), and it has no content size. Its bones are its children, back to front, at
+// z 0 unless the rig says otherwise.
 #pragma once
 
 #include <span>

@@ -63,6 +63,7 @@ BoneData readBone(const Json& json, size_t boneCount, const ArmatureFile& file) 
   bone.scale = readPair(json.at("scale"));
   bone.opacity = json.at("opacity");
   bone.displayOpacity = json.at("displayOpacity");
+  bone.z = json.value("z", 0);
   for (const Json& display : listAt(json, "displays")) bone.displays.push_back(readDisplay(display, file));
   bone.display = readDisplayIndex(json.at("display"), bone);
   return bone;

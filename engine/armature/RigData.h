@@ -38,6 +38,7 @@ struct BoneData {
   Vec2 scale{1, 1};
   float opacity = 1;
   float displayOpacity = 1;
+  int z = 0;
   int display = -1;
   std::vector<DisplayData> displays;
 };

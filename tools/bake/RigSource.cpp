@@ -70,7 +70,7 @@ void addBones(RigSource& rig, const Json& source, const fs::path& path) {
     const std::string entry = "bone " + bone.at("name").get<std::string>();
     checkFields(bone,
                 {"name", "displays", "display", "pivot", "at", "centred", "scale", "rotate", "opacity",
-                 "displayOpacity", "parent", "box", "after"},
+                 "displayOpacity", "parent", "box", "z", "after"},
                 entry);
     spellOutDisplays(bone, path, entry);
     if (bone.contains("after")) {
