@@ -18,6 +18,10 @@ Listener* hearing(Registration& registration) {
   return registration.node && registration.node->isPaused() ? nullptr : listener;
 }
 
+bool isWithin(const Node* node, const Node& root) {
+  return node && (node == &root || isWithin(node->parent(), root));
+}
+
 void tellEnd(Registration& claim, const Touch& touch, bool cancelled) {
   if (!isPresent(claim)) return;
   const TouchListener& listener = std::get<TouchListener>(claim.listener);
@@ -77,6 +81,9 @@ Subscription Input::subscribe(Registration registration) {
 // Walks the tree against the order of drawing.
 template <class Listener>
 void Input::gather(const Node& node) {
+  constexpr bool kIsForTouches =
+      std::is_same_v<Listener, TouchListener> || std::is_same_v<Listener, MultiTouchListener>;
+  if (kIsForTouches && !node.hearsTouches()) return;
   auto child = node.children().rbegin();
   for (; child != node.children().rend() && (*child)->z() >= 0; ++child) gather<Listener>(**child);
   for (const Ref<Registration>& registration : node.listeners_) {
@@ -232,6 +239,15 @@ void Input::cancelTouchForOthers(int id, const Node& keeper) {
   // Claims are emptied in place, because a move may be on its way through them.
   for (Ref<Registration>& claim : finger->claims) {
     if (claim && claim->node != &keeper) tellEnd(*std::exchange(claim, nullptr), finger->touch, true);
+  }
+}
+
+void Input::cancelTouchesWithin(const Node& root) {
+  for (const Ref<Finger>& finger : std::vector(fingers_)) {
+    for (Ref<Registration>& claim : finger->claims) {
+      if (!claim || !isPresent(*claim) || !isWithin(claim->node, root)) continue;
+      tellEnd(*std::exchange(claim, nullptr), finger->touch, true);
+    }
   }
 }
 

@@ -31,6 +31,8 @@ class Input {
 
   // Takes a touch from those that claimed it, with a cancel. `keeper`'s listeners go on hearing it.
   void cancelTouchForOthers(int id, const Node& keeper);
+  // Takes their touches from the listeners of `root` and of all below it, with a cancel.
+  void cancelTouchesWithin(const Node& root);
 
   // What the game asks of the host's sensor. Readings are dropped while it is off.
   bool isAccelerometerEnabled() const { return accelerometerEnabled_; }

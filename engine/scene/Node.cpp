@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -284,6 +285,10 @@ void Node::updateActions(float seconds) {
 }
 
 // ---- Input
+
+void Node::setHearsTouches(bool hears) {
+  if (std::exchange(hearsTouches_, hears) && !hears) input().cancelTouchesWithin(*this);
+}
 
 ListenerHandle Node::addListener(Registration registration) {
   listeners_.push_back(std::make_shared<Registration>(std::move(registration)));

@@ -139,6 +139,10 @@ class Node : public std::enable_shared_from_this<Node> {
     return addListener({.listener = std::move(listener), .node = this});
   }
 
+  // While this is off, neither the node nor anything below it hears touches. Turning it off cancels theirs.
+  bool hearsTouches() const { return hearsTouches_; }
+  void setHearsTouches(bool hears);
+
   // ---- Notices. A parent enters before its children and exits after them. The base's do nothing.
 
   virtual void onEnter() {}
@@ -198,6 +202,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool transitionFinished_ = false;
   bool paused_ = false;
   bool ticking_ = false;
+  bool hearsTouches_ = true;
   int opacity_ = kOpaque;
   Color color_;
 

@@ -58,6 +58,21 @@ TEST_F(InputTest, AFingerMovesOnceAFrameAndTheMovesOfAFrameArriveTogether) {
   EXPECT_THAT(frames, ElementsAre(ElementsAre(20, -10)));
 }
 
+TEST_F(InputTest, ABranchThatStopsHearingTouchesLosesItsFingers) {
+  const auto branch = added(scene(), 1);
+  added(*branch)->listen(witness("a", false));
+  added(scene())->listen(witness("b", false));
+
+  press({1, 1});
+  branch->setHearsTouches(false);
+  release({1, 1});
+  tap({1, 1});
+  EXPECT_EQ(std::exchange(heard, ""), "a+b+a-b-b+b-");
+  branch->setHearsTouches(true);
+  press({1, 1});
+  EXPECT_EQ(heard, "a+b+");
+}
+
 TEST_F(InputTest, EveryClaimedTouchEndsOnce) {
   const auto node = added(scene());
   const ListenerHandle listener = node->listen(witness("a", true));
