@@ -5,17 +5,14 @@
 
 KeypadDispatchCenter::KeypadDispatchCenter() {
   logDebug("%s", "KeypadDispatchCenter");
-}
-
-void KeypadDispatchCenter::addDelegate(Node* delegate) {
-  if (!delegate) return;
-  delegates.push_back(refTo(delegate));
-  // An engine that was shut down and launched again has forgotten its listeners.
-  if (keyboardListener) return;
   keyboardListener = input().listen(KeyListener{
       .onPressed = [this](Key key) { onKey("onKeyPressed", key); },
       .onReleased = [this](Key key) { onKey("onKeyReleased", key); },
   });
+}
+
+void KeypadDispatchCenter::addDelegate(Node* delegate) {
+  if (delegate) delegates.push_back(refTo(delegate));
 }
 
 void KeypadDispatchCenter::removeDelegate(Node* delegate) {

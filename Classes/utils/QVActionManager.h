@@ -30,7 +30,7 @@ class QVActionManager final {
 
   // One step of opacity, at once. Gives the new opacity, or -1 for null.
   static int fadeNode(Node* node, float step, bool fadeOut);
-  // A step every 0.1 s under `kFadeTag`, until the node is clear or opaque. It replaces a fade under way.
+  // A step every 0.1 s under `kFadeTag`, until the node is clear or opaque.
   static void fadeNodeAuto(Node* node, float step, Callback<void()> done, bool fadeOut);
 
   // A fire that rises under the node for three seconds.
