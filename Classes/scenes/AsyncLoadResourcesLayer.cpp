@@ -16,7 +16,8 @@ void logTextures(const char* label) {
 
 }  // namespace
 
-Ref<Scene> AsyncLoadResourcesLayer::scene(std::vector<std::string> files, Callback<void()> done, bool showImage) {
+Ref<Scene> AsyncLoadResourcesLayer::scene(std::vector<std::string> files, Callback<void()> done,
+                                          bool showImage) {
   return Scene::createWith(create(std::move(files), std::move(done), showImage));
 }
 

@@ -11,7 +11,8 @@ class AsyncLoadResourcesLayer final : public Layer {
  public:
   // `done` is called when all files are loaded, unless the scene has gone by then.
   static Ref<Scene> scene(std::vector<std::string> files, Callback<void()> done, bool showImage);
-  static Ref<AsyncLoadResourcesLayer> create(std::vector<std::string> files, Callback<void()> done, bool showImage);
+  static Ref<AsyncLoadResourcesLayer> create(std::vector<std::string> files, Callback<void()> done,
+                                             bool showImage);
 
   AsyncLoadResourcesLayer(std::vector<std::string> files, Callback<void()> done, bool showImage);
   ~AsyncLoadResourcesLayer() override;

@@ -42,10 +42,10 @@ bool NodraHelper3::isPointInNode(const Node* node, Vec2 point) {
 
 bool NodraHelper3::isPointInArmature(const Armature* armature, Vec2 point) {
   return armature && std::ranges::any_of(armature->bones(), [point](const Ref<Bone>& bone) {
-    if (bone->isVisible()) return isPointInBone(bone.get(), point);
-    logDebug("bone %s not visible", bone->name().c_str());
-    return false;
-  });
+           if (bone->isVisible()) return isPointInBone(bone.get(), point);
+           logDebug("bone %s not visible", bone->name().c_str());
+           return false;
+         });
 }
 
 bool NodraHelper3::isPointInBone(const Bone* bone, Vec2 point) {
@@ -79,7 +79,8 @@ Vec2 NodraHelper3::convertOriginNodePositionToTargetNodePosition(const Node* ori
 
 void NodraHelper3::convertToNewParent(Node* node, Node* newParent) {
   if (!node || !node->parent() || !newParent) return;
-  const Vec2 place = convertOriginNodePositionToTargetNodePosition(node->parent(), newParent, node->position());
+  const Vec2 place =
+      convertOriginNodePositionToTargetNodePosition(node->parent(), newParent, node->position());
   newParent->addChild(node->detach());
   node->setPosition(place);
 }
@@ -177,7 +178,8 @@ std::string NodraHelper3::pointToString(Vec2 point) {
 }
 
 std::string NodraHelper3::rectToString(const Rect& rect) {
-  return formatText("(%.2f, %.2f, %.2f, %.2f)", rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+  return formatText("(%.2f, %.2f, %.2f, %.2f)", rect.origin.x, rect.origin.y, rect.size.width,
+                    rect.size.height);
 }
 
 long NodraHelper3::milliSecondNow() {

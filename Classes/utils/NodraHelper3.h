@@ -34,7 +34,8 @@ class NodraHelper3 final {
   static Vec2 getNodePercentWorld(const Node* node, Vec2 fraction);
   static Vec2 getRectCenter(const Rect& rect) { return rect.centre(); }
   // From the own space of `origin` to that of `target`.
-  static Vec2 convertOriginNodePositionToTargetNodePosition(const Node* origin, const Node* target, Vec2 point);
+  static Vec2 convertOriginNodePositionToTargetNodePosition(const Node* origin, const Node* target,
+                                                            Vec2 point);
   // The node keeps its place on the screen, its actions and its listeners.
   static void convertToNewParent(Node* node, Node* newParent);
 
@@ -46,8 +47,10 @@ class NodraHelper3 final {
   static Ref<Sprite> spriteCreateWithNoCache(const std::string& file);
   static Ref<Sprite> AddSprite(const std::string& file, Node* parent, int z = 0, int tag = kNoTag);
   static Ref<Sprite> AddSpriteNoCache(const std::string& file, Node* parent, int z = 0, int tag = kNoTag);
-  static Ref<Sprite> AddSpriteByFrame(const std::string& frameName, Node* parent, int z = 0, int tag = kNoTag);
-  static void AddNodeAutoAdapte(const Ref<Node>& node, Node* parent, Vec2 designPoint, int z = 0, int tag = kNoTag);
+  static Ref<Sprite> AddSpriteByFrame(const std::string& frameName, Node* parent, int z = 0,
+                                      int tag = kNoTag);
+  static void AddNodeAutoAdapte(const Ref<Node>& node, Node* parent, Vec2 designPoint, int z = 0,
+                                int tag = kNoTag);
   // A button of one picture, which is grey while it is pressed or disabled.
   static Ref<Button> menuItemSprite(const std::string& file, Callback<void(Widget& sender)> activated);
 
@@ -63,7 +66,8 @@ class NodraHelper3 final {
   static Vec2 stringToPoint(const std::string& text, const std::string& delimiters);
   static Color stringToColor3B(const std::string& text, const std::string& delimiters);
   // Leaves the pieces that are not empty in `out`.
-  static void splitString(const std::string& text, std::vector<std::string>& out, const std::string& delimiters);
+  static void splitString(const std::string& text, std::vector<std::string>& out,
+                          const std::string& delimiters);
   static std::string pointToString(Vec2 point);
   static std::string rectToString(const Rect& rect);
   static long milliSecondNow();

@@ -29,7 +29,8 @@ void QVArmature::setMovable(bool movable) {
 void QVArmature::setTouchEnable(Callback<bool(const Touch&)> began, TouchCallback moved, TouchCallback ended,
                                 TouchCallback cancelled) {
   touchListener.remove();
-  touchListener = listen(TouchListener{std::move(began), std::move(moved), std::move(ended), std::move(cancelled)});
+  touchListener =
+      listen(TouchListener{std::move(began), std::move(moved), std::move(ended), std::move(cancelled)});
 }
 
 void QVArmature::disableTouch() {
