@@ -16,7 +16,7 @@ test: all
 	$(CTEST) --test-dir build
 
 sanitize: build/build.ninja
-	cmake --build build -j $(JOBS) --target resources
+	cmake --build build -j $(JOBS) --target resources fixtures
 	cmake -S . -B build/sanitize -G Ninja -DVELUNIA_SANITIZE=ON -DVELUNIA_RESOURCES=$(CURDIR)/build/resources
 	cmake --build build/sanitize -j $(JOBS)
 	$(CTEST) --test-dir build/sanitize

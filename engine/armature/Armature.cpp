@@ -104,7 +104,7 @@ void Armature::goToFrameAndPause(int frame) {
   setState(State::Paused);
   seek(std::clamp<double>(static_cast<double>(frame) / kFramesPerSecond, 0, movement().length));
   nextFrameEvent_ = std::ranges::count_if(
-      movement().events, [&](const FrameEventData& event) { return event.time + kTimeSlack < time_; });
+      movement().events, [&](const FrameEventData& event) { return event.time + kTimeTolerance < time_; });
 }
 
 const std::string& Armature::movementName() const {
@@ -120,7 +120,7 @@ bool Armature::hasMovement(std::string_view movement) const {
 }
 
 int Armature::currentFrame() const {
-  return static_cast<int>((time_ + kTimeSlack) * kFramesPerSecond);
+  return static_cast<int>((time_ + kTimeTolerance) * kFramesPerSecond);
 }
 
 int Armature::frameCount() const {
@@ -178,9 +178,9 @@ void Armature::tick(float seconds) {
   const double length = movement().length;
   double target = time_ + seconds * speedScale_;
   if (!reportFrameEventsUpTo(target)) return;
-  if (target + kTimeSlack < length) return seek(target);
+  if (target + kTimeTolerance < length) return seek(target);
   if (!loops_) return complete();
-  if (length < kTimeSlack) return;  // a loop of no length is a pose that never ends
+  if (length < kTimeTolerance) return;  // a loop of no length is a pose that never ends
 
   // A step longer than the loop ends one lap, and drops the others.
   target = std::fmod(std::max(target - length, 0.0), length);
@@ -191,18 +191,18 @@ void Armature::tick(float seconds) {
 bool Armature::report(MovementEvent event) {
   const unsigned takeovers = takeovers_;
   onMovementEvent(*this, event, movementName());
-  return takeovers == takeovers_;
+  return takeovers == takeovers_ && isOnStage();
 }
 
 // A handler finds the armature in the pose of its event, and that is where it stays if the handler pauses it.
 bool Armature::reportFrameEventsUpTo(double time) {
   const unsigned takeovers = takeovers_;
   const std::vector<FrameEventData>& events = movement().events;
-  while (nextFrameEvent_ < events.size() && events[nextFrameEvent_].time <= time + kTimeSlack) {
+  while (nextFrameEvent_ < events.size() && events[nextFrameEvent_].time <= time + kTimeTolerance) {
     const FrameEventData& event = events[nextFrameEvent_++];
     seek(event.time);
     onFrameEvent(*bones_[event.bone], event.name);
-    if (takeovers != takeovers_) return false;
+    if (takeovers != takeovers_ || !isOnStage()) return false;
   }
   return true;
 }

@@ -111,7 +111,7 @@ class Armature : public Node {
   void begin(int index, Loop loop);
   void seek(double time);
   void rewind();
-  // Each is false when a handler has taken over by playing, pausing or stopping.
+  // Each is false when a handler has taken over by playing, pausing, stopping or removing it.
   bool report(MovementEvent event);
   bool reportFrameEventsUpTo(double time);
   void complete();

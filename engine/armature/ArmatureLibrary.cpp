@@ -31,13 +31,8 @@ bool ArmatureLibrary::load(const std::string& path) {
 void ArmatureLibrary::loadInBackground(const std::string& path, Progress progress) {
   const auto loading = std::make_shared<Loading>(Loading{addEntry(path), std::move(progress)});
   batch_.push_back(loading);
-  // The loader's thread gets a place of its own, so that it never ends up owning a handler or a texture.
-  const auto read = std::make_shared<Ref<ArmatureFile>>();
-  loader::run([read, path] { *read = ArmatureFile::read(path); },
-              [this, read, loading] {
-                loading->file = std::move(*read);
-                loadAtlases(loading);
-              });
+  loader::run([loading, path] { loading->file = ArmatureFile::read(path); },
+              [this, loading] { loadAtlases(loading); });
 }
 
 void ArmatureLibrary::unload(const std::string& path) {

@@ -18,7 +18,7 @@ int opacityOf(float fraction) {
 template <class Value>
 size_t countReached(const std::vector<StepKey<Value>>& keys, float time) {
   return std::ranges::count_if(keys,
-                               [&](const StepKey<Value>& key) { return key.time <= time + kTimeSlack; });
+                               [&](const StepKey<Value>& key) { return key.time <= time + kTimeTolerance; });
 }
 
 void playRestMovement(Armature& nested, const DisplayData& display) {

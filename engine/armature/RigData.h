@@ -10,9 +10,6 @@
 
 namespace engine {
 
-// A sum of steps falls a hair short of the time that it stands for, and must reach a key there all the same.
-constexpr float kTimeSlack = 1e-4f;
-
 struct RigData;
 
 struct DisplayData {

@@ -1,5 +1,6 @@
 #include "engine/core/Director.h"
 
+#include "engine/armature/ArmatureLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Chance.h"
 #include "engine/core/Loader.h"
@@ -116,6 +117,7 @@ void Director::shutDown() {
   exitScene();
   next_ = nullptr;
   freeRetired();
+  armatures().clear();
   ParticleEffect::purge();
   frames().purge();
   textures().clear();

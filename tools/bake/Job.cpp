@@ -45,8 +45,18 @@ std::string Job::read(const fs::path& file) {
 }
 
 Json Job::readJson(const fs::path& file) {
+  // Left alone, the parser would keep only the last of two fields with one name.
+  std::vector<std::set<std::string>> fields;
+  const auto rejectRepeats = [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
+    if (event == Json::parse_event_t::object_start) fields.emplace_back();
+    if (event == Json::parse_event_t::object_end) fields.pop_back();
+    if (event == Json::parse_event_t::key && !fields.back().insert(parsed.get<std::string>()).second) {
+      throw BadSource(file.string(), "the field " + parsed.dump() + " is there twice");
+    }
+    return true;
+  };
   try {
-    return Json::parse(read(file), nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    return Json::parse(read(file), rejectRepeats, /*allow_exceptions=*/true, /*ignore_comments=*/true);
   } catch (const Json::parse_error& error) {
     throw BadSource(file.string(), error.what());
   }
