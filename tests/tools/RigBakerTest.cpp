@@ -21,13 +21,17 @@ struct Fault {
   std::string message;
 };
 
-std::string bone(const std::string& fields) { return R"("bones": [{"name": "door", )" + fields + "}]"; }
+std::string bone(const std::string& fields) {
+  return R"("bones": [{"name": "door", )" + fields + "}]";
+}
 
 std::string movement(const std::string& fields) {
   return R"("movements": [{"name": "open", "length": 1, )" + fields + "}]";
 }
 
-std::string keys(const std::string& properties) { return movement(R"("keys": {"door": {)" + properties + "}}"); }
+std::string keys(const std::string& properties) {
+  return movement(R"("keys": {"door": {)" + properties + "}}");
+}
 
 const Fault kFaults[] = {
     {R"("bone": [])", R"(rig: unknown field "bone")"},
@@ -48,7 +52,8 @@ const Fault kFaults[] = {
     {bone(R"("after": "wall")"), R"(bone door, after: there is no bone "wall")"},
     {bone(R"("display": 1)"), "bone door: the bone has no display 1"},
     {bone(R"("displays": [{"rig": "door.rig.json"}])"), "door.rig.json: extends or holds itself"},
-    {bone(R"("displays": [{"rig": "good.rig.json", "play": "fly"}])"), R"("good.rig.json" has no movement "fly")"},
+    {bone(R"("displays": [{"rig": "good.rig.json", "play": "fly"}])"),
+     R"("good.rig.json" has no movement "fly")"},
     {R"("bones": [{"name": "door", "parent": "knob"}, {"name": "knob", "parent": "door"}])",
      "parent: the bone follows itself"},
 

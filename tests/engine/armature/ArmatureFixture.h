@@ -13,5 +13,7 @@ class ArmatureFixture : public EngineTest {
   static constexpr const char* kHouse = "House.ExportJson";
   static constexpr const char* kShed = "Shed.ExportJson";
 
-  ArmatureFixture() { engine::files::setResourceDirectory(std::filesystem::path(bakedResources()).replace_filename("fixtures")); }
+  ArmatureFixture() {
+    engine::files::setResourceDirectory(std::filesystem::path(bakedResources()).replace_filename("fixtures"));
+  }
 };

@@ -28,7 +28,9 @@ class ArmatureTest : public ArmatureFixture {
       const char* const kinds[] = {"start ", "complete ", "loop "};
       heard.push_back(kinds[static_cast<int>(event)] + movement);
     };
-    house->onFrameEvent = [this](Bone& bone, const std::string& event) { heard.push_back(bone.name() + " " + event); };
+    house->onFrameEvent = [this](Bone& bone, const std::string& event) {
+      heard.push_back(bone.name() + " " + event);
+    };
   }
 
   static Ref<Armature> addHouse() {
@@ -149,7 +151,8 @@ TEST_F(ArmatureTest, WaitsAtEachFrameEventThatPausesItHoweverLongTheStep) {
 
 TEST_F(ArmatureTest, CanBeWoundFrameByFrameAndThenPlayedToItsEnd) {
   house->play("open");
-  while (house->currentFrame() + 2 < house->frameCount() - 1) house->goToFrameAndPause(house->currentFrame() + 2);
+  while (house->currentFrame() + 2 < house->frameCount() - 1)
+    house->goToFrameAndPause(house->currentFrame() + 2);
   advance(1);
   EXPECT_EQ(house->currentFrame(), 58);
   EXPECT_EQ(bone("lamp").displayIndex(), 1);
@@ -331,8 +334,9 @@ TEST_F(ArmatureTest, WhatIsMissingIsAProblemAndChangesNothing) {
   EXPECT_EQ(house->findBone("smoke"), nullptr);
   EXPECT_EQ(Armature::create("Castle"), nullptr);
 
-  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("fly"), HasSubstr("9"), HasSubstr("-1"), HasSubstr("display 3"),
-                                          HasSubstr("wall"), HasSubstr("chimney"), HasSubstr("Castle")));
+  EXPECT_THAT(takeProblems(),
+              ElementsAre(HasSubstr("fly"), HasSubstr("9"), HasSubstr("-1"), HasSubstr("display 3"),
+                          HasSubstr("wall"), HasSubstr("chimney"), HasSubstr("Castle")));
   EXPECT_TRUE(house->isPlaying());
   EXPECT_EQ(house->movementName(), "open");
   EXPECT_EQ(bone("lamp").displayIndex(), 0);
