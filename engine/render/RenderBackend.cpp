@@ -3,11 +3,11 @@
 namespace engine {
 namespace {
 
-// Counts the memory that a real back end would spend: an image has a third more, for its smaller copies.
+// Counts the memory that a real back end would spend: a third more, for the smaller copies.
 class NullTexture final : public Texture {
  public:
-  NullTexture(int width, int height, int thirds)
-      : Texture(width, height, sizeof(Color) * width * height * thirds / 3) {}
+  NullTexture(int width, int height)
+      : Texture(width, height, sizeof(Color) * width * height * 4 / 3) {}
 };
 
 struct Slot {
@@ -17,11 +17,11 @@ struct Slot {
 }  // namespace
 
 Ref<Texture> NullBackend::createTexture(const Image& image) {
-  return std::make_shared<NullTexture>(image.width, image.height, 4);
+  return std::make_shared<NullTexture>(image.width, image.height);
 }
 
 Ref<Texture> NullBackend::createTarget(int width, int height) {
-  return std::make_shared<NullTexture>(width, height, 3);
+  return std::make_shared<NullTexture>(width, height);
 }
 
 Image NullBackend::read(const Texture& target) {

@@ -1,0 +1,276 @@
+#include "engine/render/GlesBackend.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <utility>
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/render/GlesTexture.h"
+
+namespace engine {
+namespace {
+
+// As many as 16-bit indices reach.
+constexpr std::uint32_t kQuadsPerCall = 65536 / 4;
+constexpr int kIndicesPerQuad = 6;
+
+enum Attribute : GLuint { kPosition, kUv, kColor };
+
+constexpr const char* kVertexShader = R"(
+  attribute vec2 position;
+  attribute vec2 uv;
+  attribute vec4 color;
+  uniform vec4 projection;  // scale, then offset
+  varying vec2 place;
+  varying vec4 tint;
+  void main() {
+    gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+    place = uv;
+    tint = color;
+  })";
+
+// The bias picks the copy of the picture that has one to two of its pixels for each of ours. Linear filtering
+// still weighs them all, and nothing is blown up from a smaller copy.
+constexpr const char* kFragmentPrelude = R"(
+  #ifdef GL_FRAGMENT_PRECISION_HIGH
+  precision highp float;
+  #else
+  precision mediump float;
+  #endif
+  uniform sampler2D picture;
+  varying vec2 place;
+  varying vec4 tint;
+  vec4 shade() { return texture2D(picture, place, -0.6) * tint; }
+)";
+
+constexpr const char* kPaintShader = "void main() { gl_FragColor = shade(); }";
+
+constexpr const char* kMaskShader = R"(
+  uniform float alphaThreshold;
+  void main() {
+    if (shade().a <= alphaThreshold) discard;
+    gl_FragColor = vec4(0.0);
+  })";
+
+void attachShader(GLuint program, GLenum kind, std::initializer_list<const char*> sources) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+// One vertex buffer and one index buffer, bound for good.
+void bindBuffers() {
+  std::vector<GLushort> indices;
+  indices.reserve(kQuadsPerCall * kIndicesPerQuad);
+  for (std::uint32_t quad = 0; quad < kQuadsPerCall; ++quad) {
+    for (const int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(quad * 4 + corner);
+  }
+  std::array<GLuint, 2> buffers{};
+  glGenBuffers(buffers.size(), buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+  for (const Attribute attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+}
+
+void drawQuads(std::uint32_t first, std::uint32_t count) {
+  for (std::uint32_t done = 0; done < count; done += kQuadsPerCall) {
+    const auto at = [&](size_t field) { return reinterpret_cast<void*>((first + done) * sizeof(Quad) + field); };
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+    glDrawElements(GL_TRIANGLES, std::min(count - done, kQuadsPerCall) * kIndicesPerQuad, GL_UNSIGNED_SHORT,
+                   nullptr);
+  }
+}
+
+// From world points to the viewport's square, which runs from -1 to 1.
+struct Projection {
+  Vec2 scale;
+  Vec2 offset;
+
+  Projection(const Rect& area, bool topRowFirst)
+      : scale{2 / area.size.width, (topRowFirst ? -2 : 2) / area.size.height},
+        offset(-area.centre() * scale) {}
+
+  Vec2 toPixel(Vec2 world, const Viewport& viewport) const {
+    const Vec2 fraction = (world * scale + offset + Vec2{1, 1}) / 2;
+    return {viewport.x + std::round(std::clamp(fraction.x, 0.f, 1.f) * viewport.width),
+            viewport.y + std::round(std::clamp(fraction.y, 0.f, 1.f) * viewport.height)};
+  }
+};
+
+void enable(GLenum capability, bool enabled) {
+  enabled ? glEnable(capability) : glDisable(capability);
+}
+
+void applyScissor(const std::optional<Rect>& scissor, const Projection& projection, const Viewport& viewport) {
+  enable(GL_SCISSOR_TEST, scissor.has_value());
+  if (!scissor) return;
+  const Vec2 a = projection.toPixel(scissor->origin, viewport);
+  const Vec2 b = projection.toPixel(scissor->at({1, 1}), viewport);
+  glScissor(a.x, std::min(a.y, b.y), b.x - a.x, std::abs(b.y - a.y));
+}
+
+void applyStencil(const Clip& clip) {
+  enable(GL_STENCIL_TEST, clip.testedBits || clip.writtenBit);
+  glStencilFunc(GL_EQUAL, clip.wantedBits | clip.writtenBit, clip.testedBits);
+  glStencilMask(clip.writtenBit);
+}
+
+void clearStencilBit(std::uint8_t bit) {
+  glDisable(GL_SCISSOR_TEST);
+  glStencilMask(bit);
+  glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void clearColor(Color color) {
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// The rows come from the bottom up.
+Image readPixels(const Viewport& part) {
+  Image image{part.width, part.height, std::vector<Color>(static_cast<size_t>(part.width) * part.height)};
+  glReadPixels(part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  return image;
+}
+
+const GlesTexture& asGles(const Texture& texture) {
+  return static_cast<const GlesTexture&>(texture);
+}
+
+}  // namespace
+
+GlesBackend* GlesBackend::install(std::unique_ptr<GlWindow> window) {
+  if (!window) return nullptr;
+  auto backend = std::make_unique<GlesBackend>(std::move(window));
+  if (!backend->paint_.name || !backend->mask_.name) {
+    logWarning("the graphics driver cannot compile the shaders");
+    return nullptr;
+  }
+  GlesBackend* installed = backend.get();
+  setRenderBackend(std::move(backend));
+  return installed;
+}
+
+GlesBackend* GlesBackend::installOffscreen(int width, int height) {
+  setRenderBackend({});  // one context at a time
+  director().view().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+  return install(GlWindow::openOffscreen(width, height));
+}
+
+GlesBackend::GlesBackend(std::unique_ptr<GlWindow> window)
+    : window_(std::move(window)), paint_(link(kPaintShader)), mask_(link(kMaskShader)) {
+  SDL_GL_GetDrawableSize(window_->handle(), &viewport_.width, &viewport_.height);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide_);
+  // Plain OpenGL ES 2 makes smaller copies only of pictures whose sides are powers of two.
+  mipmaps_ = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
+  white_ = std::make_shared<GlesTexture>(window_, 1, 1, &kWhite, false);
+  bindBuffers();
+  glEnable(GL_BLEND);
+  glDisable(GL_DITHER);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+GlesBackend::Program GlesBackend::link(const char* fragmentShader) {
+  const GLuint program = glCreateProgram();
+  attachShader(program, GL_VERTEX_SHADER, {kVertexShader});
+  attachShader(program, GL_FRAGMENT_SHADER, {kFragmentPrelude, fragmentShader});
+  glBindAttribLocation(program, kPosition, "position");
+  glBindAttribLocation(program, kUv, "uv");
+  glBindAttribLocation(program, kColor, "color");
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) return {};
+  return {program, glGetUniformLocation(program, "projection"), glGetUniformLocation(program, "alphaThreshold")};
+}
+
+bool GlesBackend::canHold(int width, int height) const {
+  if (std::min(width, height) > 0 && std::max(width, height) <= longestSide_) return true;
+  logProblem("cannot make a texture of %d by %d pixels", width, height);
+  return false;
+}
+
+Ref<Texture> GlesBackend::createTexture(const Image& image) {
+  if (!canHold(image.width, image.height)) return nullptr;
+  return std::make_shared<GlesTexture>(window_, image.width, image.height, image.pixels.data(), mipmaps_);
+}
+
+Ref<Texture> GlesBackend::createTarget(int width, int height) {
+  if (!canHold(width, height)) return nullptr;
+  auto target = std::make_shared<GlesTexture>(window_, width, height, nullptr, mipmaps_);
+  if (!target->bindAsTarget()) {
+    logProblem("cannot draw into a texture of %d by %d pixels", width, height);
+    return nullptr;
+  }
+  clearColor(kClear);
+  return target;
+}
+
+void GlesBackend::drawFrame(const DrawList& list) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  clearColor(kBlack);
+  draw(list, viewport_, false);
+}
+
+void GlesBackend::drawInto(Texture& target, const DrawList& list, std::optional<Color> clearTo) {
+  const bool masks = std::ranges::any_of(list.batches(), [](const Batch& batch) { return batch.clearedBit; });
+  static_cast<GlesTexture&>(target).beginDrawing(masks);
+  if (clearTo) clearColor(*clearTo);
+  draw(list, {0, 0, target.width(), target.height()}, true);
+}
+
+void GlesBackend::draw(const DrawList& list, const Viewport& viewport, bool topRowFirst) {
+  const Projection projection(list.area(), topRowFirst);
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glBufferData(GL_ARRAY_BUFFER, list.quads().size_bytes(), list.quads().data(), GL_STREAM_DRAW);
+
+  const Program* inUse = nullptr;
+  for (const Batch& batch : list.batches()) {
+    if (batch.clearedBit) {
+      clearStencilBit(batch.clearedBit);
+      continue;
+    }
+    const bool masking = batch.clip.writtenBit;
+    if (const Program* program = masking ? &mask_ : &paint_; std::exchange(inUse, program) != program) {
+      glUseProgram(program->name);
+      glUniform4f(program->projection, projection.scale.x, projection.scale.y, projection.offset.x,
+                  projection.offset.y);
+    }
+    if (masking) glUniform1f(mask_.alphaThreshold, batch.clip.alphaThreshold);
+    // A mask's shader gives clear pixels, which leave no mark when laid over the picture.
+    const Blend blend = masking ? kBlendOver : batch.blend;
+    glBlendFunc(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination));
+    applyScissor(batch.clip.scissor, projection, viewport);
+    applyStencil(batch.clip);
+    asGles(batch.texture ? *batch.texture : *white_).bindAsSource();
+    drawQuads(batch.firstQuad, batch.quadCount);
+  }
+}
+
+Image GlesBackend::read(const Texture& target) {
+  asGles(target).bindAsTarget();
+  return readPixels({0, 0, target.width(), target.height()});
+}
+
+Image GlesBackend::readFrame() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Image image = readPixels(viewport_);
+  const auto row = [&](int y) { return image.pixels.begin() + static_cast<ptrdiff_t>(y) * image.width; };
+  for (int y = 0; y < image.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(image.height - 1 - y));
+  for (Color& pixel : image.pixels) pixel.a = kOpaque;
+  return image;
+}
+
+void GlesBackend::waitUntilDrawn() const {
+  glFinish();
+}
+
+}  // namespace engine

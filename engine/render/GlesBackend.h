@@ -1,0 +1,62 @@
+// The render back end that draws with OpenGL ES 2: one upload for a draw list, and one draw call a batch.
+#pragma once
+
+#include "engine/render/GlWindow.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+// Whole pixels, from the bottom left.
+struct Viewport {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+class GlesBackend final : public RenderBackend {
+ public:
+  // Each makes a back end the engine's, which keeps it until `setRenderBackend`, and gives null on failure.
+  static GlesBackend* install(std::unique_ptr<GlWindow> window);
+  // Needs no display. It also gives the director's view this frame size.
+  static GlesBackend* installOffscreen(int width, int height);
+
+  explicit GlesBackend(std::unique_ptr<GlWindow> window);
+
+  const GlWindow& window() const { return *window_; }
+
+  // Where in the window the frame is drawn: at first in all of it. The rest is black.
+  void setViewport(const Viewport& viewport) { viewport_ = viewport; }
+  // The last frame, upright and opaque. It is gone once the window has shown it.
+  Image readFrame() const;
+  // Blocks until all that was asked for has been drawn.
+  void waitUntilDrawn() const;
+
+  Ref<Texture> createTexture(const Image& image) override;
+  Ref<Texture> createTarget(int width, int height) override;
+  void drawFrame(const DrawList& list) override;
+  void drawInto(Texture& target, const DrawList& list, std::optional<Color> clearTo) override;
+  Image read(const Texture& target) override;
+
+ private:
+  struct Program {
+    unsigned name = 0;
+    int projection = -1;
+    int alphaThreshold = -1;
+  };
+
+  static Program link(const char* fragmentShader);
+
+  bool canHold(int width, int height) const;
+  void draw(const DrawList& list, const Viewport& viewport, bool topRowFirst);
+
+  Ref<GlWindow> window_;  // its context owns the programs and the buffers
+  Viewport viewport_;
+  Program paint_;
+  Program mask_;
+  int longestSide_ = 0;
+  bool mipmaps_ = false;
+  Ref<Texture> white_;
+};
+
+}  // namespace engine

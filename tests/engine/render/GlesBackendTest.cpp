@@ -1,0 +1,111 @@
+#include "engine/render/GlesBackend.h"
+
+#include "tests/support/PixelTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Gles = PixelTest;
+
+constexpr Rect kFrameArea{{}, {640, 960}};
+constexpr Rect kSquare{{100, 100}, {200, 200}};
+
+// Cuts its children off at a world rectangle, as a scroll view does.
+class Window final : public Node {
+ protected:
+  void drawTree(DrawList& list, const Transform& toWorld, float opacity) override {
+    const Clip outer = list.clip();
+    list.clipTo(kSquare);
+    Node::drawTree(list, toWorld, opacity);
+    list.setClip(outer);
+  }
+};
+
+TEST_F(Gles, ShowsAPictureUprightAndReadsTheFrameBackUpright) {
+  const auto sprite = spriteOf({2, 2, {kRed, kGreen, kBlue, kWhite}});
+  sprite->setPosition({100, 860});
+  sprite->setScale(200);
+  scene().addChild(sprite);
+
+  const Image image = shot();
+  EXPECT_THAT(image.at(10, 10), LooksLike(kRed));
+  EXPECT_THAT(image.at(190, 10), LooksLike(kGreen));
+  EXPECT_THAT(image.at(10, 190), LooksLike(kBlue));
+  EXPECT_THAT(image.at(10, 950), LooksLike(kBlack));
+}
+
+TEST_F(Gles, BlendsPremultipliedPictures) {
+  scene().addChild(ColorLayer::create({0, 0, 200}));
+  const auto sprite = patch(kSquare, {255, 0, 0, 128});
+  scene().addChild(sprite);
+
+  const struct {
+    Blend blend;
+    int opacity;
+    Color seen;
+  } cases[] = {{kBlendOver, 255, {128, 0, 100}},
+               {kBlendOver, 128, {64, 0, 150}},
+               {kBlendAdd, 255, {128, 0, 200}},
+               {kBlendErase, 255, kBlack}};
+  for (const auto& [blend, opacity, seen] : cases) {
+    sprite->setBlend(blend);
+    sprite->setOpacity(opacity);
+    EXPECT_THAT(seenAt(kSquare.centre()), LooksLike(seen));
+  }
+}
+
+TEST_F(Gles, CutsAtTheScissorAlsoInAViewportBetweenBars) {
+  const auto window = make<Window>();
+  window->addChild(ColorLayer::create(kRed));
+  scene().addChild(ColorLayer::create(kBlue));
+  scene().addChild(window);
+  scene().addChild(patch({{500, 800}, {50, 50}}, kGreen));
+
+  for (const Viewport& viewport : {Viewport{0, 0, 640, 960}, Viewport{200, 100, 320, 480}}) {
+    backend->setViewport(viewport);
+    for (const Vec2 inside : {Vec2{102, 102}, {298, 298}}) EXPECT_THAT(seenAt(inside), LooksLike(kRed));
+    for (const Vec2 outside : {Vec2{98, 200}, {302, 200}, {200, 98}, {200, 302}}) {
+      EXPECT_THAT(seenAt(outside), LooksLike(kBlue));
+    }
+    EXPECT_THAT(seenAt({525, 825}), LooksLike(kGreen));
+  }
+
+  backend->setViewport({0, 0, 640, 960});
+  EXPECT_THAT(colorAt(backend->readFrame(), {198, 300}, kFrameArea), LooksLike(kBlack)) << "a bar";
+}
+
+// Hairlines that a sampler could step over or hit, depending on where the sprite stands.
+TEST_F(Gles, KeepsFineLinesEvenAtHalfSize) {
+  Image lines{402, 402, std::vector(402 * 402, kBlack)};
+  for (size_t i = 0; i < lines.pixels.size(); ++i) {
+    if (i % lines.width % 4 == 0) lines.pixels[i] = kWhite;
+  }
+  const auto sprite = spriteOf(lines);
+  sprite->setScale(0.5f);
+  scene().addChild(sprite);
+
+  for (const float shift : {0.f, 0.25f, 0.5f, 0.75f}) {
+    sprite->setPosition({320 + shift, 480});
+    const Image image = shot();
+    // Without the smaller copies a line is either missed, or takes half or all of a pixel.
+    for (int x = 290; x < 350; ++x) ASSERT_NEAR(image.at(x, 480).r, 64, 45) << shift << ' ' << x;
+  }
+}
+
+TEST_F(Gles, DrawsABatchOfMoreQuadsThanItsIndicesReach) {
+  DrawList list;
+  list.reset(kFrameArea);
+  for (int i = 0; i < 20000; ++i) list.addQuad(nullptr, {}, {{}, {1, 1}}, {}, kRed);
+  list.addQuad(nullptr, {}, kSquare, {}, kGreen);
+  list.finish();
+  backend->drawFrame(list);
+  EXPECT_THAT(colorAt(backend->readFrame(), kSquare.centre(), kFrameArea), LooksLike(kGreen));
+}
+
+TEST_F(Gles, RefusesAPictureThatTheDriverCannotHold) {
+  EXPECT_FALSE(backend->createTexture({100000, 1, std::vector(100000, kRed)}));
+  EXPECT_THAT(takeProblems(), testing::SizeIs(1));
+}
+
+}  // namespace
