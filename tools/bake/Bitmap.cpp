@@ -10,7 +10,6 @@ namespace bake {
 Bitmap::Bitmap(int width, int height) : width_(width), height_(height), bytes_(offset(0, height)) {}
 
 PixelRect Bitmap::ink() const {
-  constexpr int kAlpha = 3;
   int left = width_;
   int right = 0;
   int top = height_;
@@ -40,6 +39,14 @@ Bitmap Bitmap::cropped(PixelRect rect) const {
 void Bitmap::paste(const Bitmap& other, int x, int y) {
   for (int row = 0; row < other.height_; ++row) {
     std::copy_n(other.pixel(0, row), other.width_ * kChannels, pixel(x, y + row));
+  }
+}
+
+void Bitmap::straighten() {
+  for (auto color = bytes_.begin(); color != bytes_.end(); color += kChannels) {
+    const int alpha = color[kAlpha];
+    if (alpha == 0) continue;
+    for (int i = 0; i < kAlpha; ++i) color[i] = std::min((color[i] * 255 + alpha / 2) / alpha, 255);
   }
 }
 

@@ -19,6 +19,7 @@ struct PixelRect {
 class Bitmap final {
  public:
   static constexpr int kChannels = 4;
+  static constexpr int kAlpha = 3;
 
   Bitmap() = default;
   // All clear.
@@ -35,7 +36,10 @@ class Bitmap final {
   // Copies `other`, which must fit, with its top left at (x, y).
   void paste(const Bitmap& other, int x, int y);
 
-  // The bytes of a PNG file, still premultiplied.
+  // Divides the alpha out of the colours, as programs other than the game expect.
+  void straighten();
+
+  // The bytes of a PNG file of these pixels, as they are.
   std::string png() const;
 
  private:

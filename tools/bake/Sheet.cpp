@@ -171,6 +171,7 @@ void Sheet::addPiece(Element& element) {
   const Entry& entry = pieces_.emplace_back(Entry{.id = attribute(element, "id"),
                                                   .box = fixedBoxOf(element),
                                                   .file = attribute(element, "data-file"),
+.straightAlpha = attribute(element, "data-alpha") == "straight",
                                                   .layer = "baker.layer." + std::to_string(layers_.size())});
   Element* root = document_->RootElement();
   tinyxml2::XMLNode* branch = &element;

@@ -22,6 +22,7 @@ class Sheet final {
     std::string id;
     std::optional<Box> box;  // data-box
     std::string file;        // data-file
+    bool straightAlpha;      // data-alpha="straight"
     std::string layer;       // the element of `text()` that draws this piece and nothing else
   };
 

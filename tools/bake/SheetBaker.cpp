@@ -110,7 +110,9 @@ void bakeSheet(Job& job) {
       pieces[piece.id] = {{"ink", toJson(ink)}, {"box", toJson(piece.box.value_or(ink))}};
       pictures.push_back(drawing.picture.cropped(drawing.ink));
     } else {
-      job.write(piece.file, piece.box ? drawing.picture.png() : drawing.picture.cropped(drawing.ink).png());
+      Bitmap picture = piece.box ? drawing.picture : drawing.picture.cropped(drawing.ink);
+      if (piece.straightAlpha) picture.straighten();
+      job.write(piece.file, picture.png());
     }
   }
 
