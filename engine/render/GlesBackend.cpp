@@ -31,8 +31,8 @@ constexpr const char* kVertexShader = R"(
     tint = color;
   })";
 
-// The bias picks the copy of the picture that has one to two of its pixels for each of ours. Linear filtering
-// still weighs them all, and nothing is blown up from a smaller copy.
+// The bias leans towards the larger of two copies of a picture, as blowing one up blurs it. With more, fine
+// lines begin to shimmer.
 constexpr const char* kFragmentPrelude = R"(
   #ifdef GL_FRAGMENT_PRECISION_HIGH
   precision highp float;
@@ -42,7 +42,7 @@ constexpr const char* kFragmentPrelude = R"(
   uniform sampler2D picture;
   varying vec2 place;
   varying vec4 tint;
-  vec4 shade() { return texture2D(picture, place, -0.6) * tint; }
+  vec4 shade() { return texture2D(picture, place, -0.25) * tint; }
 )";
 
 constexpr const char* kPaintShader = "void main() { gl_FragColor = shade(); }";
@@ -79,7 +79,9 @@ void bindBuffers() {
 
 void drawQuads(std::uint32_t first, std::uint32_t count) {
   for (std::uint32_t done = 0; done < count; done += kQuadsPerCall) {
-    const auto at = [&](size_t field) { return reinterpret_cast<void*>((first + done) * sizeof(Quad) + field); };
+    const auto at = [&](size_t field) {
+      return reinterpret_cast<void*>((first + done) * sizeof(Quad) + field);
+    };
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
@@ -108,7 +110,8 @@ void enable(GLenum capability, bool enabled) {
   enabled ? glEnable(capability) : glDisable(capability);
 }
 
-void applyScissor(const std::optional<Rect>& scissor, const Projection& projection, const Viewport& viewport) {
+void applyScissor(const std::optional<Rect>& scissor, const Projection& projection,
+                  const Viewport& viewport) {
   enable(GL_SCISSOR_TEST, scissor.has_value());
   if (!scissor) return;
   const Vec2 a = projection.toPixel(scissor->origin, viewport);
@@ -189,7 +192,8 @@ GlesBackend::Program GlesBackend::link(const char* fragmentShader) {
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (!linked) return {};
-  return {program, glGetUniformLocation(program, "projection"), glGetUniformLocation(program, "alphaThreshold")};
+  return {program, glGetUniformLocation(program, "projection"),
+          glGetUniformLocation(program, "alphaThreshold")};
 }
 
 bool GlesBackend::canHold(int width, int height) const {

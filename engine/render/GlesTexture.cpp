@@ -6,7 +6,8 @@
 
 namespace engine {
 
-GlesTexture::GlesTexture(const Ref<GlWindow>& window, int width, int height, const Color* pixels, bool mipmapped)
+GlesTexture::GlesTexture(const Ref<GlWindow>& window, int width, int height, const Color* pixels,
+                         bool mipmapped)
     : Texture(width, height, sizeof(Color) * width * height * (mipmapped ? 4 : 3) / 3),
       window_(window),
       mipmapped_(mipmapped) {

@@ -6,8 +6,7 @@ namespace {
 // Counts the memory that a real back end would spend: a third more, for the smaller copies.
 class NullTexture final : public Texture {
  public:
-  NullTexture(int width, int height)
-      : Texture(width, height, sizeof(Color) * width * height * 4 / 3) {}
+  NullTexture(int width, int height) : Texture(width, height, sizeof(Color) * width * height * 4 / 3) {}
 };
 
 struct Slot {

@@ -24,8 +24,9 @@ class RenderTexture : public Node {
   const Ref<SpriteFrame>& frame() const { return frame_; }
 
   // One pass: what is added is drawn at `end`, and must live until then. A node is taken with its children as
-  // it is when added, so a pen can be moved and added again and again. The picture, whose origin is its bottom
-  // left, stands in for the node's parent; to draw it as it is on screen, give its parent's world transform.
+  // it is when added, so a pen can be moved and added again and again. The picture, whose origin is its
+  // bottom left, stands in for the node's parent; to draw it as it is on screen, give its parent's world
+  // transform.
   void begin();
   void beginWithClear(Color color = kClear);
   void add(Node& node, const Transform& parentToPicture = {});

@@ -1,4 +1,5 @@
-// The fixture of tests that look at real pixels: the engine on its OpenGL ES back end, off screen, 640 by 960.
+// The fixture of tests that look at real pixels: the engine on its OpenGL ES back end, off screen, 640 by
+// 960.
 #pragma once
 
 #include <ostream>

@@ -168,11 +168,12 @@ void Sheet::findPieces(Element& parent) {
 
 // Moves the piece into a layer of its own, under copies of the groups that hand style and transform down.
 void Sheet::addPiece(Element& element) {
-  const Entry& entry = pieces_.emplace_back(Entry{.id = attribute(element, "id"),
-                                                  .box = fixedBoxOf(element),
-                                                  .file = attribute(element, "data-file"),
-.straightAlpha = attribute(element, "data-alpha") == "straight",
-                                                  .layer = "baker.layer." + std::to_string(layers_.size())});
+  const Entry& entry =
+      pieces_.emplace_back(Entry{.id = attribute(element, "id"),
+                                 .box = fixedBoxOf(element),
+                                 .file = attribute(element, "data-file"),
+                                 .straightAlpha = attribute(element, "data-alpha") == "straight",
+                                 .layer = "baker.layer." + std::to_string(layers_.size())});
   Element* root = document_->RootElement();
   tinyxml2::XMLNode* branch = &element;
   for (tinyxml2::XMLNode* group = element.Parent(); group != root; group = group->Parent()) {

@@ -77,7 +77,7 @@ TEST_F(Gles, CutsAtTheScissorAlsoInAViewportBetweenBars) {
 
 // Hairlines that a sampler could step over or hit, depending on where the sprite stands.
 TEST_F(Gles, KeepsFineLinesEvenAtHalfSize) {
-  Image lines{402, 402, std::vector(402 * 402, kBlack)};
+  Image lines{400, 400, std::vector(400 * 400, kBlack)};
   for (size_t i = 0; i < lines.pixels.size(); ++i) {
     if (i % lines.width % 4 == 0) lines.pixels[i] = kWhite;
   }
@@ -89,7 +89,7 @@ TEST_F(Gles, KeepsFineLinesEvenAtHalfSize) {
     sprite->setPosition({320 + shift, 480});
     const Image image = shot();
     // Without the smaller copies a line is either missed, or takes half or all of a pixel.
-    for (int x = 290; x < 350; ++x) ASSERT_NEAR(image.at(x, 480).r, 64, 45) << shift << ' ' << x;
+    for (int x = 290; x < 350; ++x) ASSERT_NEAR(image.at(x, 480).r, 64, 8) << shift << ' ' << x;
   }
 }
 
