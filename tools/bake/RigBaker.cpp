@@ -69,7 +69,7 @@ class BoneBaker {
             {"rotate", asNumber(bone.value("rotate", Json(0)), entry + ", rotate")},
             {"opacity", asOpacity(bone.value("opacity", Json(1)), entry + ", opacity")},
             {"displayOpacity", asOpacity(bone.value("displayOpacity", Json(1)), entry + ", displayOpacity")},
-            {"z", bone.value("z", 0)},
+            {"z", static_cast<int>(asNumber(bone.value("z", Json(0)), entry + ", z"))},
             {"display", choices.displayIndex(first, entry)},
             {"displays", std::move(displays)}};
   }
