@@ -26,7 +26,8 @@ TEST(ParticleBaker, NamesTheEntryAndTheReasonOfAFaultAndWritesNothing) {
     SCOPED_TRACE(emitters);
     const std::string source = R"({"sheets": ["bits.svg"],
       "styles": {"stars": {"pictures": ["star"], "size": 9, "life": 1}},
-      "effects": {"good.plist": [{"like": "stars"}], "bad.plist": [)" + emitters + "]}}";
+      "effects": {"good.plist": [{"like": "stars"}], "bad.plist": [)" +
+                               emitters + "]}}";
     EXPECT_THAT(workshop.bake("bad.particles.json", source), testing::HasSubstr(message));
     EXPECT_FALSE(fs::exists(workshop.resources() / "good.plist"));
   }

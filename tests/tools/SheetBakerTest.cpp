@@ -29,7 +29,8 @@ class SheetBaker : public testing::Test {
   Color middleOf(const Json& atlas, const std::string& id) {
     const Json& piece = atlas["pieces"][id];
     const std::vector<int> pixels = piece["pixels"];
-    return picture(atlas["pages"][piece["page"].get<int>()]).at(pixels[0] + pixels[2] / 2, pixels[1] + pixels[3] / 2);
+    return picture(atlas["pages"][piece["page"].get<int>()])
+        .at(pixels[0] + pixels[2] / 2, pixels[1] + pixels[3] / 2);
   }
 
   Workshop workshop;
@@ -58,7 +59,8 @@ TEST_F(SheetBaker, KeepsAllOfAWideBlur) {
 }
 
 TEST_F(SheetBaker, GivesASinglePictureItsWholeBox) {
-  const Json index = atlas(R"(<rect id="box" data-file="ui/box.png" data-box="0 0 50 20" width="5" height="5"/>)");
+  const Json index =
+      atlas(R"(<rect id="box" data-file="ui/box.png" data-box="0 0 50 20" width="5" height="5"/>)");
   EXPECT_TRUE(index["pages"].empty());
   const Image box = picture("ui/box.png");
   EXPECT_EQ(std::pair(box.width, box.height), std::pair(100, 40));
@@ -71,7 +73,8 @@ TEST_F(SheetBaker, TakesALibraryOnceByHoweverManyWaysItIsIncluded) {
     <linearGradient id="green"><stop stop-color="#0f0"/></linearGradient></defs>)"));
   workshop.write("kit/shapes.svg", svg(R"x(<defs><xi:include href="palette.svg"/></defs>
     <rect id="tile" width="9" height="9" fill="url(#green)"/>)x"));
-  const Json index = atlas(R"(<defs><xi:include href="../kit/shapes.svg"/><xi:include href="/kit/shapes.svg"/></defs>
+  const Json index =
+      atlas(R"(<defs><xi:include href="../kit/shapes.svg"/><xi:include href="/kit/shapes.svg"/></defs>
     <use id="floor" href="#tile"/>)");
 
   EXPECT_EQ(index["includes"], Json::array({"kit/shapes.svg", "kit/palette.svg"}));
@@ -84,7 +87,8 @@ TEST_F(SheetBaker, NamesTheEntryAndTheReasonOfAFaultAndWritesNothing) {
   const std::pair<const char*, const char*> faults[] = {
       {"\n<g>", "bad.svg:2: broken XML"},
       {R"(<g id="good"/>)", R"(bad.svg:1: the id "good" is taken by bad.svg:1)"},
-      {R"(<xi:include href="kit.svg"/><g id="shared"/>)", R"(kit.svg:1: the id "shared" is taken by bad.svg:1)"},
+      {R"(<xi:include href="kit.svg"/><g id="shared"/>)",
+       R"(kit.svg:1: the id "shared" is taken by bad.svg:1)"},
       {R"(<xi:include href="gone.svg"/>)", R"(includes "gone.svg", which is no file)"},
       {R"(<xi:include href="../assets/kit.svg"/>)", "which is no file in the assets"},
       {R"(<use href="#gone"/>)", R"(bad.svg:1: nothing has the id "gone")"},

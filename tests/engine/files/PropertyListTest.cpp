@@ -27,8 +27,9 @@ TEST_F(PropertyLists, ReadsArraysDictionariesAndPlainValues) {
 }
 
 TEST_F(PropertyLists, ADamagedFileIsOneLineAndNoResult) {
-  for (const char* text : {"", "<plist><array>", "<svg/>", "<plist/>", "<plist><list/></plist>",
-                           "<plist><dict><key>a</key></dict></plist>", "<plist><dict><true/></dict></plist>"}) {
+  for (const char* text :
+       {"", "<plist><array>", "<svg/>", "<plist/>", "<plist><list/></plist>",
+        "<plist><dict><key>a</key></dict></plist>", "<plist><dict><true/></dict></plist>"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(PropertyList::load(writeFile("bad.plist", text)));
     EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("bad.plist")));

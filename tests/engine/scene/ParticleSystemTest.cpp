@@ -42,9 +42,9 @@ TEST_F(Particles, EveryEffectShowsAtOnceInOneDrawCallAndEndsUnlessItLoops) {
     scene().removeAllChildren();
     return goesOn;
   };
-  for (const std::string name : {"smallstep", "bigstep", "starBlast", "level_all_done", "starfly", "heartfly",
-                                 "linesuccess", "play", "SelectedStars", "level1_star", "boom", "hair", "tip",
-                                 "make_finish", "camera"}) {
+  for (const std::string name :
+       {"smallstep", "bigstep", "starBlast", "level_all_done", "starfly", "heartfly", "linesuccess", "play",
+        "SelectedStars", "level1_star", "boom", "hair", "tip", "make_finish", "camera"}) {
     EXPECT_FALSE(play("particles/" + name + ".plist")) << name;
   }
   for (const std::string name : {"blueTail", "greenTail", "redTail", "yellowTail", "level1_background"}) {
@@ -95,8 +95,10 @@ TEST_F(Particles, TakesItsSpreadAndSizesFromTheGameWithoutChangingOthers) {
   const Rect wide = boundsWith([](ParticleSystem& system) { system.setPositionVariance({280, 0}); });
   EXPECT_GT(wide.size.width, plain.size.width + 100);
   EXPECT_LT(wide.size.height, plain.size.height);
-  EXPECT_GT(boundsWith([](ParticleSystem& system) { system.setStartSize(400); }).size.width, plain.size.width + 80);
-  EXPECT_GT(boundsWith([](ParticleSystem& system) { system.setEndSize(400); }).size.width, plain.size.width + 80);
+  EXPECT_GT(boundsWith([](ParticleSystem& system) { system.setStartSize(400); }).size.width,
+            plain.size.width + 80);
+  EXPECT_GT(boundsWith([](ParticleSystem& system) { system.setEndSize(400); }).size.width,
+            plain.size.width + 80);
   EXPECT_EQ(boundsWith([](ParticleSystem&) {}), plain);
 }
 
@@ -123,8 +125,8 @@ TEST_F(Particles, ADamagedFileIsOneLineAndNoSystem) {
   };
   for (const std::string& text :
        {std::string(), good.substr(0, good.size() / 2), std::string("<plist><array/></plist>"),
-        withNumber("count", "1e9"), withNumber("duration", "0"), withNumber("size", "nan"), withNumber("life", "1"),
-        withNumber("pictures", "1"), replaced("sparkle_berry", "no_such_piece")}) {
+        withNumber("count", "1e9"), withNumber("duration", "0"), withNumber("size", "nan"),
+        withNumber("life", "1"), withNumber("pictures", "1"), replaced("sparkle_berry", "no_such_piece")}) {
     EXPECT_FALSE(ParticleSystem::create(writeFile("bad.plist", text)));
     EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("bad.plist")));
   }
