@@ -62,7 +62,7 @@ class SoundsTest : public EngineTest {
  protected:
   static std::vector<std::string> allSounds() {
     std::vector<std::string> paths;
-    for (const fs::path file : fs::recursive_directory_iterator(bakedResources())) {
+    for (const fs::path& file : fs::recursive_directory_iterator(bakedResources())) {
       if (file.extension() == ".mp3") paths.push_back(file.lexically_relative(bakedResources()));
     }
     EXPECT_THAT(paths, Not(IsEmpty()));
@@ -105,7 +105,7 @@ TEST_F(SoundsTest, EachIsItsOwnAndStartsAtOnceAndNoneIsSilentOrClipped) {
   }
 }
 
-TEST_F(SoundsTest, VoicesAreOnTopAndTunesUnderMostEffects) {
+TEST_F(SoundsTest, VoicesAreOnTopEffectsUnderThemAndTunesUnderBoth) {
   std::vector<float> voices;
   std::vector<float> effects;
   std::vector<float> tunes;
@@ -114,9 +114,8 @@ TEST_F(SoundsTest, VoicesAreOnTopAndTunesUnderMostEffects) {
     sound.resize(sound.size() + samplesIn(0.1));
     (isTune(path) ? tunes : isVoice(path) ? voices : effects).push_back(std::ranges::max(levels(sound, 0.1)));
   }
-  std::ranges::sort(effects);
-  EXPECT_GT(std::ranges::min(voices), effects.back());
-  EXPECT_GT(effects.at(effects.size() / 4), std::ranges::max(tunes));
+  EXPECT_GT(std::ranges::min(voices), std::ranges::max(effects));
+  EXPECT_GT(std::ranges::min(effects), std::ranges::max(tunes));
 }
 
 TEST_F(SoundsTest, AFirstTipEndsBeforeTheSecondStarts) {

@@ -120,6 +120,11 @@ void wrap(Samples& samples, double seconds) {
   const size_t length = framesIn(seconds);
   for (size_t i = length; i < samples.size(); ++i) add(samples[i % length], samples[i], 1);
   samples.resize(length);
+
+  // The encoder takes a file's edges for steps out of silence, and rings there. So the seam moves a little
+  // earlier, to where the wave crosses zero.
+  const auto reach = static_cast<ptrdiff_t>(std::min(length, framesIn(0.01)));
+  std::ranges::rotate(samples, std::ranges::min_element(samples.end() - reach, samples.end(), {}, magnitude));
 }
 
 }  // namespace bake

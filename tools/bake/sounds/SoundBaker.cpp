@@ -13,7 +13,7 @@ namespace {
 // The loudest tenth of a second, in decibels: voices on top, effects under them, music under both.
 constexpr double kVoiceLoudness = -13;
 constexpr double kEffectLoudness = -19;
-constexpr double kMusicLoudness = -23;
+constexpr double kMusicLoudness = -25;
 
 // Leaves room for the encoder's overshoot, and for the music that plays underneath.
 constexpr double kHighestPeak = -3.5;
