@@ -76,7 +76,9 @@ class SoundsTest : public EngineTest {
 
     const size_t reach = samplesIn(0.25);
     const Recording heard = speaker.listenTo(play, loop.seconds + 0.25);
-    const auto about = [&](size_t samples) { return std::span(heard).subspan(round.size() - samples, 2 * samples); };
+    const auto about = [&](size_t samples) {
+      return std::span(heard).subspan(round.size() - samples, 2 * samples);
+    };
     EXPECT_TRUE(std::ranges::equal(about(reach).last(reach), std::span(round).first(reach),
                                    [](float a, float b) { return std::abs(a - b) < 0.001f; }))
         << "the second round does not start on time";

@@ -66,8 +66,8 @@ bool Loudspeaker::waitForEffects(int count) const {
 }
 
 Recording Loudspeaker::decode(const std::string& path) const {
-  const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(engine::files::fullPath(path).c_str()),
-                                                               Mix_FreeChunk);
+  const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(
+      Mix_LoadWAV(engine::files::fullPath(path).c_str()), Mix_FreeChunk);
   Recording recording;
   if (chunk) append(recording, chunk->abuf, chunk->alen);
   return recording;

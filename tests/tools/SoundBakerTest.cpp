@@ -10,7 +10,8 @@ namespace {
 // The recipe is that of "bad.mp3", which follows a good sound.
 std::string bakeAfterGoodSound(const Workshop& workshop, const std::string& recipe) {
   return workshop.bake("a.sounds.json", R"({"parts": "parts.json", "sounds": [
-      {"file": "good.mp3", "synth": "0.1 sine 440"}, {"file": "bad.mp3", )" + recipe + "}]}");
+      {"file": "good.mp3", "synth": "0.1 sine 440"}, {"file": "bad.mp3", )" +
+                                            recipe + "}]}");
 }
 
 TEST(SoundBaker, RejectsABadRecipeWithItsSoundAndTheReasonAndWritesNothing) {
@@ -57,7 +58,8 @@ TEST(SoundBaker, BakesTheSameBytesEveryTime) {
     EXPECT_EQ(workshop.bake("a.sounds.json", R"({"sounds": [{"file": "a.mp3", "mix": [
         {"synth": "0.05 pinknoise", "scatter": {"count": 9, "over": 0.5, "spread": 6}},
         {"notes": "ceg", "instrument": 9},
-        {"say": "Hello!"}]}]})"), "");
+        {"say": "Hello!"}]}]})"),
+              "");
     return Job("", workshop.resources(), "").read("a.mp3");
   };
   EXPECT_TRUE(bakeOnce() == bakeOnce());

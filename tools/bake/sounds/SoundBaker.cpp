@@ -69,9 +69,8 @@ class SoundBaker final {
     }
 
     const double target = isMusic ? kMusicLoudness : isVoice ? kVoiceLoudness : kEffectLoudness;
-    const float factor =
-        std::min(fromDecibels(target) / loudness(samples), fromDecibels(kHighestPeak) / peak(samples));
-    amplify(samples, factor * fromDecibels(entry.recipe.decibels));
+    const float factor = fromDecibels(target + entry.recipe.decibels) / loudness(samples);
+    amplify(samples, std::min(factor, fromDecibels(kHighestPeak) / peak(samples)));
     return studio_.encodeMp3(samples, isMusic);
   }
 
