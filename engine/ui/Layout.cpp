@@ -44,6 +44,8 @@ bool Layout::isPlaying(const std::string& name) const {
 
 void Layout::tick(float seconds) {
   for (const auto& animation : animations_) animation->advance(seconds);
+  // Only now, because one that a callback starts has not lived through this step.
+  for (const auto& animation : animations_) animation->completeIfDue();
   setTicking(std::ranges::any_of(animations_, &UiAnimation::isPlaying));
 }
 

@@ -22,11 +22,16 @@ void UiAnimation::stop() {
 void UiAnimation::advance(float seconds) {
   if (!playing_) return;
   time_ += seconds;
-  if (loops_) time_ = std::fmod(time_, length_);
-  const bool complete = !loops_ && time_ + kTimeTolerance >= length_;
-  if (complete) time_ = length_;
+  if (loops_) {
+    time_ = std::fmod(time_, length_);
+  } else if (time_ + kTimeTolerance >= length_) {
+    time_ = length_;
+  }
   pose();
-  if (!complete) return;
+}
+
+void UiAnimation::completeIfDue() {
+  if (!playing_ || time_ < length_) return;
   playing_ = false;
   std::exchange(onComplete_, {})();
 }

@@ -19,6 +19,7 @@ class UiAnimation final {
   void stop();
   bool isPlaying() const { return playing_; }
   void advance(float seconds);
+  void completeIfDue();
 
  private:
   struct Target {

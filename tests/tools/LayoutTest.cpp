@@ -24,7 +24,8 @@ constexpr const char* kSheet = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBo
   <rect id="card" x="120" y="300" width="400" height="200"/>
   <rect id="photo" data-file="photo.png" width="50" height="30"/></svg>)";
 
-constexpr const char* kAnimated = R"("widgets": [{"type": "image", "name": "card", "image": "card", "scale": 2},
+constexpr const char* kAnimated =
+    R"("widgets": [{"type": "image", "name": "card", "image": "card", "scale": 2},
                                                  {"type": "text", "name": "title", "text": "Hello"}],
   "animations": {
     "appear": {"length": 1, "keys": {"card": {"scale": [[0, 0], [1, 1, "linear"]],
@@ -35,14 +36,16 @@ class LayoutTest : public EngineTest {
  protected:
   LayoutTest() {
     EXPECT_EQ(workshop.bake("kit.svg", kSheet), "");
-    EXPECT_EQ(workshop.bake("type.font.json",
-                            R"({"file": "fonts/Quicksand-Bold.ttf", "typeface": "quicksand/Quicksand-Bold.ttf"})"),
-              "");
+    EXPECT_EQ(
+        workshop.bake("type.font.json",
+                      R"({"file": "fonts/Quicksand-Bold.ttf", "typeface": "quicksand/Quicksand-Bold.ttf"})"),
+        "");
     files::setResourceDirectory(workshop.resources());
   }
 
   std::string bake(const std::string& fields) const {
-    return workshop.bake("ui.layout.json", R"({"file": "ui.ExportJson", "sheets": ["kit.svg"], )" + fields + "}");
+    return workshop.bake("ui.layout.json",
+                         R"({"file": "ui.ExportJson", "sheets": ["kit.svg"], )" + fields + "}");
   }
 
   void show(const std::string& fields) {
@@ -187,7 +190,8 @@ TEST_F(LayoutTest, TheBakerRejectsABadSourceWithItsEntry) {
   const auto one = [](const std::string& fields) { return R"("widgets": [{"name": "a", )" + fields + "}]"; };
   const auto keyed = [](const std::string& keys) {
     return R"("widgets": [{"type": "panel", "name": "a"}, {"type": "panel", "name": "b"}, {"type": "panel", "name": "b"}],
-              "animations": {"go": {"length": 1, "keys": {)" + keys + "}}}";
+              "animations": {"go": {"length": 1, "keys": {)" +
+           keys + "}}}";
   };
   const std::pair<std::string, const char*> cases[] = {
       {R"("widgets": [7])", R"(widgets[0]: has no "type")"},

@@ -36,7 +36,9 @@ TEST_F(LabelTest, BreaksLinesAtFeedsAtBlanksAndInsideOverlongWords) {
 }
 
 TEST_F(LabelTest, ReadsUtf8AndLeavesOutWhatTheFontLacks) {
-  const auto width = [](const char* text) { return Label::createWithTrueType(text, kTrueType, 30)->contentSize().width; };
+  const auto width = [](const char* text) {
+    return Label::createWithTrueType(text, kTrueType, 30)->contentSize().width;
+  };
   EXPECT_EQ(width("café"), width("cafe"));
   EXPECT_EQ(width("\x80o漢\xff"), width("o"));
 }
@@ -54,7 +56,8 @@ TEST_F(LabelTest, ABadFontIsOneLineAndNoLabel) {
   const std::string ttf = *files::read(kTrueType);
   writeFile("jump_label_font.png", *files::read("fonts/jump_label_font.png"));
 
-  for (const std::string& damage : {std::string(), fnt.substr(0, fnt.find("char id=70")), fnt.substr(0, 90), ttf}) {
+  for (const std::string& damage :
+       {std::string(), fnt.substr(0, fnt.find("char id=70")), fnt.substr(0, 90), ttf}) {
     const std::string path = writeFile("bad.fnt", damage);
     EXPECT_FALSE(Label::createWithBitmapFont("a", path));
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(path)));

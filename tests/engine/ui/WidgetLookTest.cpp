@@ -13,7 +13,9 @@ constexpr Vec2 kCentre{300, 300};
 class WidgetLook : public PixelTest {
  protected:
   // 100 points square.
-  static Ref<SpriteFrame> square(Color color) { return spriteOf({200, 200, std::vector(200 * 200, color)})->frame(); }
+  static Ref<SpriteFrame> square(Color color) {
+    return spriteOf({200, 200, std::vector(200 * 200, color)})->frame();
+  }
 
   template <class T>
   static Ref<T> show(Node& parent = scene()) {
