@@ -163,7 +163,7 @@ void Input::deliver(const Event& event) {
     default:
       return offer<KeyListener>([&](KeyListener& listener, const auto&) {
         (event.kind == Kind::KeyDown ? listener.onPressed : listener.onReleased)(event.key);
-        return false;
+        return listener.swallows;
       });
   }
 }

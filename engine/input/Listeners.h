@@ -45,6 +45,7 @@ enum class Key { Other = 0, Back = 6 };
 struct KeyListener {
   Callback<void(Key)> onPressed;
   Callback<void(Key)> onReleased;
+  bool swallows = false;  // no later listener hears the key
   bool enabled = true;
 };
 

@@ -1,0 +1,73 @@
+// Loading a level's resource list until it is ready to draw, against just decoding its pictures one by one.
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "Classes/GameTables.h"
+#include "bench/Measure.h"
+#include "engine/armature/ArmatureFile.h"
+#include "engine/armature/ArmatureLibrary.h"
+#include "engine/core/Director.h"
+#include "engine/files/Files.h"
+#include "engine/render/GlesBackend.h"
+#include "tests/support/Sandbox.h"
+
+using namespace engine;
+
+namespace {
+
+void skipOnProblem(benchmark::State& state, Sandbox& sandbox) {
+  const std::vector<std::string> problems = sandbox.takeProblems();
+  if (!problems.empty()) state.SkipWithError(problems.front().c_str());
+}
+
+// The pages of the atlases that these armature files draw on.
+std::set<std::string> picturesOf(const std::vector<std::string>& list) {
+  std::set<std::string> pictures;
+  for (const std::string& path : list) {
+    const Ref<ArmatureFile> file = ArmatureFile::read(path);
+    if (!file) continue;
+    for (const std::string& atlas : file->atlasPaths) {
+      const std::optional<std::string> text = files::read(atlas);
+      if (text) pictures.merge(nlohmann::json::parse(*text).at("pages").get<std::set<std::string>>());
+    }
+  }
+  return pictures;
+}
+
+// Each round also unloads the list, as the way into the next scene does.
+void throughEngine(benchmark::State& state, int level) {
+  const GlesBackend* backend = GlesBackend::installOffscreen(kFrameWidth, kFrameHeight);
+  if (!backend) return state.SkipWithError("no OpenGL ES");
+  Sandbox sandbox;
+  const std::vector<std::string>& list = LEVEL_RESOURCE_LISTS.levels[level];
+  measure(state, [&] {
+    size_t loaded = 0;
+    for (const std::string& path : list) armatures().loadInBackground(path, [&](float) { ++loaded; });
+    while (loaded < list.size()) Sandbox::step();
+    backend->waitUntilDrawn();
+    armatures().clear();
+    director().purgeCaches();
+  });
+  skipOnProblem(state, sandbox);
+}
+
+void decodeOnly(benchmark::State& state, int level) {
+  Sandbox sandbox;
+  const std::set<std::string> pictures = picturesOf(LEVEL_RESOURCE_LISTS.levels[level]);
+  measure(state, [&] {
+    for (const std::string& path : pictures) benchmark::DoNotOptimize(Image::load(path));
+  });
+  skipOnProblem(state, sandbox);
+}
+
+const bool kRegistered = [] {
+  for (int level = 0; level < kLevelCount; ++level) {
+    for (const auto& [way, run] : {std::pair{"engine", &throughEngine}, {"decode", &decodeOnly}}) {
+      benchmark::RegisterBenchmark(formatText("load/%s/level%d", way, level + 1).c_str(), run, level)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  return true;
+}();
+
+}  // namespace

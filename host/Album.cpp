@@ -1,0 +1,46 @@
+#include "host/Album.h"
+
+#include <ctime>
+
+#include "engine/core/Chance.h"
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
+#include "host/Directories.h"
+
+using namespace engine;
+
+namespace {
+
+void layOverWhite(Image& photo) {
+  for (Color& pixel : photo.pixels) {
+    const auto lit = [&](int channel) {
+      return static_cast<std::uint8_t>(std::min(channel + kOpaque - pixel.a, kOpaque));
+    };
+    pixel = {lit(pixel.r), lit(pixel.g), lit(pixel.b)};
+  }
+}
+
+std::string freePath(const std::string& folder) {
+  const std::time_t now = wallClockMilliseconds() / 1000;
+  std::tm local{};
+  std::array<char, 64> name{};
+  std::strftime(name.data(), name.size(), "Velunia_%Y-%m-%d_%H-%M-%S", localtime_r(&now, &local));
+
+  const std::string stem = folder + "/" + name.data();
+  std::string path = stem + ".png";
+  for (int number = 2; files::exists(path); ++number) path = formatText("%s_%d.png", stem.c_str(), number);
+  return path;
+}
+
+}  // namespace
+
+bool savePhoto(Image photo, const std::string& folder) {
+  if (!makeWritable(folder)) return false;
+  layOverWhite(photo);
+  const std::string png = photo.toPng();
+  if (png.empty()) {
+    logWarning("cannot make a PNG of the photo");
+    return false;
+  }
+  return files::writeSafely(freePath(folder), png);
+}
