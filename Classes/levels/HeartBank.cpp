@@ -1,0 +1,45 @@
+#include "Classes/levels/HeartBank.h"
+
+#include "Classes/DataHelper.h"
+
+namespace HeartBank {
+namespace {
+
+constexpr const char* kBalanceKey = "totalhearts";
+constexpr const char* kLevelKey = "LAST_LEVEL_INDEX";
+constexpr const char* kRewardKey = "LAST_LEVEL_REWARD";
+constexpr int kPaid = -1;
+
+DataHelper& store() {
+  return *DataHelper::getInstance();
+}
+
+}  // namespace
+
+int balance() {
+  return store().getInt(kBalanceKey, 0);
+}
+
+int pendingReward() {
+  return store().getInt(kRewardKey, 0);
+}
+
+int pendingLevelNumber() {
+  return store().getInt(kLevelKey, 0);
+}
+
+void bankReward(int levelNumber, int hearts) {
+  if (hearts <= 0) return;
+  store().setInt(kLevelKey, levelNumber);
+  store().setInt(kRewardKey, hearts);
+}
+
+void payPendingReward() {
+  const int reward = pendingReward();
+  if (reward <= 0) return;
+  store().setInt(kBalanceKey, balance() + reward);
+  store().setInt(kRewardKey, 0);
+  store().setInt(kLevelKey, kPaid);
+}
+
+}  // namespace HeartBank
