@@ -1,0 +1,34 @@
+# One run of the automatic player, held to the rewards and the budgets.
+set(hearts_level1 100)
+set(hearts_level2 150)
+set(hearts_level3 200)
+set(hearts_level4 300)
+set(hearts_level5 700)
+set(hearts_level6 500)
+set(hearts_level7 400)
+set(hearts_level8 700)
+set(hearts_game 3050)
+
+separate_arguments(flags UNIX_COMMAND "${FLAGS}")
+execute_process(COMMAND ${PLAYER} ${TARGET_NAME} ${flags} OUTPUT_VARIABLE result ECHO_OUTPUT_VARIABLE
+                COMMAND_ECHO STDOUT COMMAND_ERROR_IS_FATAL ANY)
+
+function(expect field comparison wanted)
+  string(JSON value GET "${result}" ${field})
+  if(NOT value ${comparison} ${wanted})
+    message(FATAL_ERROR "${field} is ${value}, and should be ${comparison} ${wanted}")
+  endif()
+endfunction()
+
+expect(draw_calls_max LESS_EQUAL 16)
+expect(texture_mib_max LESS_EQUAL 128)
+
+# Chaos may bank hearts on the way out of a level, and so earn more.
+if(DEFINED hearts_${TARGET_NAME} AND NOT FLAGS MATCHES "--chaos")
+  expect(hearts EQUAL ${hearts_${TARGET_NAME}})
+  if(TARGET_NAME STREQUAL "game")
+    expect(stars EQUAL 24)
+  else()
+    expect(stars EQUAL 3)
+  endif()
+endif()
