@@ -39,8 +39,8 @@ Chaos::Chaos(unsigned seed, int bursts, const std::vector<Moment>& stepEnds) : r
 void Chaos::act(const Moment& now, const Gesture& imitated) {
   if (!hand.isBusy()) {
     const auto due = std::find_if(planned.begin(), planned.end(), [&](const Moment& moment) {
-      return hurrying ||
-             (moment.place == now.place && std::pair(moment.step, moment.frame) <= std::pair(now.step, now.frame));
+      return hurrying || (moment.place == now.place &&
+                          std::pair(moment.step, moment.frame) <= std::pair(now.step, now.frame));
     });
     if (due == planned.end()) return;
     planned.erase(due);
@@ -102,7 +102,8 @@ Gesture Chaos::leaving() {
 Gesture Chaos::taps(int count, bool samePlace) {
   Gesture gesture;
   const Vec2 first = something();
-  for (int i = 0; i < count; ++i) gesture.addStroke({samePlace ? first : something()}, gesture.frames() + upTo(8));
+  for (int i = 0; i < count; ++i)
+    gesture.addStroke({samePlace ? first : something()}, gesture.frames() + upTo(8));
   return gesture;
 }
 
@@ -113,7 +114,8 @@ Gesture Chaos::drags(int fingers) {
     const Vec2 to = something();
     const int moves = upTo(30);
     std::vector<Vec2> points{from};
-    for (int move = 1; move <= moves; ++move) points.push_back(mix(from, to, static_cast<float>(move) / moves));
+    for (int move = 1; move <= moves; ++move)
+      points.push_back(mix(from, to, static_cast<float>(move) / moves));
     gesture.addStroke(points, upTo(1) * upTo(10), finger);
   }
   return gesture;

@@ -18,7 +18,8 @@ class Chaos {
   // `stepEnds` has the last moment of each step of an undisturbed run. Each step is as likely to get a burst.
   Chaos(unsigned seed, int bursts, const std::vector<Moment>& stepEnds);
 
-  // Posts one frame of the burst under way, or starts one that is due. `imitated` is the player's last gesture.
+  // Posts one frame of the burst under way, or starts one that is due. `imitated` is the player's last
+  // gesture.
   void act(const Moment& now, const Gesture& imitated);
   // Lets the bursts whose moment never came follow at once.
   void hurry() { hurrying = true; }

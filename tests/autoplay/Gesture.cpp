@@ -11,7 +11,8 @@ std::vector<Vec2> pathThrough(const std::vector<Vec2>& corners) {
   std::vector<Vec2> points{corners.front()};
   for (size_t i = 1; i < corners.size(); ++i) {
     const float steps = std::max(std::ceil(distance(corners[i - 1], corners[i]) / kPointsPerFrame), 1.f);
-    for (float step = 1; step <= steps; ++step) points.push_back(mix(corners[i - 1], corners[i], step / steps));
+    for (float step = 1; step <= steps; ++step)
+      points.push_back(mix(corners[i - 1], corners[i], step / steps));
   }
   return points;
 }

@@ -46,5 +46,6 @@ Move tapTool(const SpaTool& tool);
 Move carryTool(const SpaTool& tool, std::string target = {});
 Move rubWithTool(const SpaTool& tool, int moves, std::string target = {});
 
-// One step towards taking item `tag` from an open side picker: scrolls to it, taps it, then closes the picker.
+// One step towards taking item `tag` from an open side picker: scrolls to it, taps it, then closes the
+// picker.
 Move chooseFrom(ChooseItemLayer& chooser, int tag);

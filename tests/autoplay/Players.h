@@ -1,5 +1,5 @@
-// The players of the levels and popups. Each is a function that looks at its layer and answers the next useful
-// gesture, from whatever state a child has left it in. A file under players/ signs its own up:
+// The players of the levels and popups. Each is a function that looks at its layer and answers the next
+// useful gesture, from whatever state a child has left it in. A file under players/ signs its own up:
 //
 //   const LevelPlayer player(3, playRoom);
 //   const PopupPlayer player("FixDeskLayer", playDesk, {.level = 3});
@@ -30,9 +30,9 @@ struct LevelPlayer {
 
 // How a popup is opened when it is the target.
 struct PopupOpening {
-  int level = 0;                     // the level whose files it needs,
-  std::vector<std::string> files;    // or its own
-  int closeAfterSteps = 2;           // it is closed early and reopened after so many steps; 0 if it cannot be
+  int level = 0;                   // the level whose files it needs,
+  std::vector<std::string> files;  // or its own
+  int closeAfterSteps = 2;         // it is closed early and reopened after so many steps; 0 if it cannot be
   Callback<void(PopupFrame&)> prepare;  // before it is shown
 };
 

@@ -16,7 +16,8 @@ constexpr float kReopenDelay = 0.4f;
 bool PopupTarget::start() {
   GameLauncher::adaptScreen();
   const PopupOpening& opening = player.opening;
-  for (const std::string& file : opening.level ? LEVEL_RESOURCE_LISTS.levels.at(opening.level - 1) : opening.files) {
+  for (const std::string& file :
+       opening.level ? LEVEL_RESOURCE_LISTS.levels.at(opening.level - 1) : opening.files) {
     armatures().load(file);
   }
 

@@ -1,4 +1,5 @@
-// The way of a child through the game: from the launch over home and map into each level, and back to the map.
+// The way of a child through the game: from the launch over home and map into each level, and back to the
+// map.
 #pragma once
 
 #include <set>

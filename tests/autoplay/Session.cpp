@@ -22,7 +22,8 @@ void Camera::shoot(const std::string& name) {
   if (!backend) return;
   director().draw();
   std::string label = name;
-  std::replace_if(label.begin(), label.end(), [](unsigned char c) { return !std::isalnum(c); }, '-');
+  std::replace_if(
+      label.begin(), label.end(), [](unsigned char c) { return !std::isalnum(c); }, '-');
   std::ofstream(formatText("%s/%04d-%s.png", folder.c_str(), ++count, label.c_str()), std::ios::binary)
       << backend->readFrame().toPng();
 }

@@ -1,4 +1,5 @@
-// The automatic player: it plays the real game on the real assets, by touches alone. docs/testing.md tells how.
+// The automatic player: it plays the real game on the real assets, by touches alone. docs/testing.md tells
+// how.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -98,7 +99,8 @@ int play(const Options& options) {
   setRenderBackend({});
 
   std::printf(R"({"target":"%s","won":%s,"hearts":%d,"stars":%d,"problems":%d,"frames":%d,)"
-              R"("draw_calls_max":%d,"texture_mib_max":%.1f,"rss_mib":[%s]})" "\n",
+              R"("draw_calls_max":%d,"texture_mib_max":%.1f,"rss_mib":[%s]})"
+              "\n",
               options.target.c_str(), outcome.won ? "true" : "false", outcome.hearts, outcome.stars,
               outcome.problems, outcome.measures.frames, outcome.measures.drawCallsMax,
               static_cast<double>(outcome.measures.textureBytesMax) / kMebibyte, resident.c_str());
@@ -119,12 +121,15 @@ int main(int argc, char** argv) {
   };
 
   CLI::App app("Plays Velunia by touches, and exits with 0 if it wins with no problem.");
-  app.add_option("target", options.target, "A level, the game or a popup")->check(CLI::IsMember(Target::names()));
+  app.add_option("target", options.target, "A level, the game or a popup")
+      ->check(CLI::IsMember(Target::names()));
   app.add_flag("--list", list, "List the targets");
   app.add_option_function<std::string>("--size", readSize, "The frame, as WxH");
   app.add_option("--seed", options.seed, "Fixes every source of chance");
-  app.add_option("--chaos", options.chaos, "Bursts of what a small child does")->check(CLI::NonNegativeNumber);
-  app.add_option("--repeat", options.repeat, "Plays so many times in one process")->check(CLI::PositiveNumber);
+  app.add_option("--chaos", options.chaos, "Bursts of what a small child does")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--repeat", options.repeat, "Plays so many times in one process")
+      ->check(CLI::PositiveNumber);
   app.add_option("--shots", options.shots, "A folder for pictures of each step");
   app.add_option("--data-dir", options.dataDir, "A folder for the settings and the album");
   app.add_flag("--verbose", options.verbose, "Print the game's log and each gesture");
