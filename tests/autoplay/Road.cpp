@@ -84,7 +84,10 @@ Move Road::nextMove() {
   if (framesInScene < kFramesToTakeInAScene) return std::nullopt;
   Scene& scene = *director().runningScene();
   if (topmost<LoadingLayer>(scene)) return std::nullopt;
-  if (LevelScript* level = running<LevelScript>()) return playLevel(*level);
+  if (LevelScript* level = running<LevelScript>()) {
+    const bool wanted = currentLevel() == wantedLevel() || level->isFinished();
+    return wanted ? playLevel(*level) : pressBack("leave the wrong level");
+  }
 
   if (CoverLayer* card = topmost<CoverLayer>(scene)) return putAway(*card);
   if (Move close = tapButton("close the card", scene, "btn_close")) return close;
@@ -100,13 +103,12 @@ Move Road::playMap(Node& map) const {
   return tapButton(formatText("pick level %d", level), map, formatText("btn_level%d", level));
 }
 
-Move Road::playLevel(LevelScript& level) const {
+Move playLevel(LevelScript& level) {
   CoverLayer* cover = topmost<CoverLayer>(level);
   if (dynamic_cast<QVPopups*>(cover)) return putAway(*cover);
   if (dynamic_cast<LevelTips*>(cover)) return tapButton("close the tips", *cover, "btn_close");
   if (CheckOutLayer* box = topmost<CheckOutLayer>(level)) return emptyHeartBox(*box);
   if (level.isFinished()) return std::nullopt;
-  if (currentLevel() != wantedLevel()) return pressBack("leave the wrong level");
   if (PopupFrame* popup = popupInFront(level)) return playPopup(*popup);
-  return LevelPlayer::all().at(currentLevel())->play(level);
+  return LevelPlayer::all().at(level.getLevelNumber())->play(level);
 }

@@ -22,7 +22,6 @@ class Road final : public Target {
   // 0 when all are won.
   int wantedLevel() const;
   Move playMap(Node& map) const;
-  Move playLevel(LevelScript& level) const;
 
   GameLauncher launcher;
   std::vector<int> levels;
@@ -30,3 +29,6 @@ class Road final : public Target {
   std::string lastPlace;
   int framesInScene = 0;
 };
+
+// The next gesture in a level, whatever is up: its tips, a dialog, a popup, its own steps or the heart box.
+Move playLevel(LevelScript& level);
