@@ -3,8 +3,6 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
-#include <utility>
-
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlesTexture.h"
@@ -16,23 +14,31 @@ namespace {
 constexpr std::uint32_t kQuadsPerCall = 65536 / 4;
 constexpr int kIndicesPerQuad = 6;
 
-enum Attribute : GLuint { kPosition, kUv, kColor };
+enum Attribute : GLuint { kPosition, kUv, kColor, kBias };
+
+// With up to about two of its pixels to one of ours, as at its own size, a picture is filtered as it is: that
+// is the sharpest and the fastest. A picture shrunk further is drawn from a smaller copy. The bias says which
+// of the two holds for a quad, so that it looks the same whatever shares its batch.
+constexpr float kMostTexelsPerPixel = 2.15f;
+constexpr float kFullPicture = -2;
+constexpr float kSmallerCopy = -0.25f;  // leans towards the larger of two copies, as blowing one up blurs it
 
 constexpr const char* kVertexShader = R"(
   attribute vec2 position;
   attribute vec2 uv;
   attribute vec4 color;
+  attribute float bias;
   uniform vec4 projection;  // scale, then offset
   varying vec2 place;
   varying vec4 tint;
+  varying float copy;
   void main() {
     gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
     place = uv;
     tint = color;
+    copy = bias;
   })";
 
-// The bias leans towards the larger of two copies of a picture, as blowing one up blurs it. With more, fine
-// lines begin to shimmer.
 constexpr const char* kFragmentPrelude = R"(
   #ifdef GL_FRAGMENT_PRECISION_HIGH
   precision highp float;
@@ -42,8 +48,11 @@ constexpr const char* kFragmentPrelude = R"(
   uniform sampler2D picture;
   varying vec2 place;
   varying vec4 tint;
-  vec4 shade() { return texture2D(picture, place, -0.25) * tint; }
+  varying float copy;
+  vec4 shade() { return texture2D(picture, place, copy) * tint; }
 )";
+
+constexpr const char* kPlainShader = "void main() { gl_FragColor = texture2D(picture, place); }";
 
 constexpr const char* kPaintShader = "void main() { gl_FragColor = shade(); }";
 
@@ -62,6 +71,10 @@ void attachShader(GLuint program, GLenum kind, std::initializer_list<const char*
   glDeleteShader(shader);
 }
 
+const void* at(size_t offset) {
+  return reinterpret_cast<const void*>(offset);
+}
+
 // One vertex buffer and one index buffer, bound for good.
 void bindBuffers() {
   std::vector<GLushort> indices;
@@ -74,20 +87,36 @@ void bindBuffers() {
   glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
-  for (const Attribute attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
+  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
+  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+  for (const Attribute attribute : {kPosition, kUv, kColor, kBias}) glEnableVertexAttribArray(attribute);
 }
 
-void drawQuads(std::uint32_t first, std::uint32_t count) {
-  for (std::uint32_t done = 0; done < count; done += kQuadsPerCall) {
-    const auto at = [&](size_t field) {
-      return reinterpret_cast<void*>((first + done) * sizeof(Quad) + field);
-    };
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
-    glDrawElements(GL_TRIANGLES, std::min(count - done, kQuadsPerCall) * kIndicesPerQuad, GL_UNSIGNED_SHORT,
-                   nullptr);
+// Adds the bias of each corner, and tells whether any quad is drawn from a smaller copy.
+bool addBiases(std::span<const Quad> quads, const Texture& texture, float pixelsPerPoint,
+               std::vector<float>& biases) {
+  const Vec2 leastPoints = Vec2{static_cast<float>(texture.width()), static_cast<float>(texture.height())} /
+                           (kMostTexelsPerPixel * pixelsPerPoint);
+  const auto squared = [](Vec2 side) { return side.x * side.x + side.y * side.y; };
+  const auto isShrunk = [&](const Vertex& from, const Vertex& to) {
+    return squared(to.position - from.position) < squared((to.uv - from.uv) * leastPoints);
+  };
+  bool any = false;
+  for (const Quad& quad : quads) {
+    const bool shrunk = isShrunk(quad[0], quad[1]) || isShrunk(quad[0], quad[2]);
+    biases.insert(biases.end(), quad.size(), shrunk ? kSmallerCopy : kFullPicture);
+    any = any || shrunk;
   }
+  return any;
+}
+
+void drawQuads(std::span<const Quad> quads, std::span<const float> biases) {
+  glBufferData(GL_ARRAY_BUFFER, quads.size_bytes() + biases.size_bytes(), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, quads.size_bytes(), quads.data());
+  glBufferSubData(GL_ARRAY_BUFFER, quads.size_bytes(), biases.size_bytes(), biases.data());
+  glVertexAttribPointer(kBias, 1, GL_FLOAT, GL_FALSE, 0, at(quads.size_bytes()));
+  glDrawElements(GL_TRIANGLES, quads.size() * kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
 }
 
 // From world points to the viewport's square, which runs from -1 to 1.
@@ -153,7 +182,7 @@ const GlesTexture& asGles(const Texture& texture) {
 GlesBackend* GlesBackend::install(std::unique_ptr<GlWindow> window) {
   if (!window) return nullptr;
   auto backend = std::make_unique<GlesBackend>(std::move(window));
-  if (!backend->paint_.name || !backend->mask_.name) {
+  if (!backend->plain_.name || !backend->paint_.name || !backend->mask_.name) {
     logWarning("the graphics driver cannot compile the shaders");
     return nullptr;
   }
@@ -169,12 +198,16 @@ GlesBackend* GlesBackend::installOffscreen(int width, int height) {
 }
 
 GlesBackend::GlesBackend(std::unique_ptr<GlWindow> window)
-    : window_(std::move(window)), paint_(link(kPaintShader)), mask_(link(kMaskShader)) {
+    : window_(std::move(window)),
+      plain_(link(kPlainShader)),
+      paint_(link(kPaintShader)),
+      mask_(link(kMaskShader)) {
   SDL_GL_GetDrawableSize(window_->handle(), &viewport_.width, &viewport_.height);
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide_);
   // Plain OpenGL ES 2 makes smaller copies only of pictures whose sides are powers of two.
   mipmaps_ = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
   white_ = std::make_shared<GlesTexture>(window_, 1, 1, &kWhite, false);
+  biases_.reserve(kQuadsPerCall * 4);
   bindBuffers();
   glEnable(GL_BLEND);
   glDisable(GL_DITHER);
@@ -188,6 +221,7 @@ GlesBackend::Program GlesBackend::link(const char* fragmentShader) {
   glBindAttribLocation(program, kPosition, "position");
   glBindAttribLocation(program, kUv, "uv");
   glBindAttribLocation(program, kColor, "color");
+  glBindAttribLocation(program, kBias, "bias");
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -234,29 +268,41 @@ void GlesBackend::drawInto(Texture& target, const DrawList& list, std::optional<
 void GlesBackend::draw(const DrawList& list, const Viewport& viewport, bool topRowFirst) {
   const Projection projection(list.area(), topRowFirst);
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-  glBufferData(GL_ARRAY_BUFFER, list.quads().size_bytes(), list.quads().data(), GL_STREAM_DRAW);
+  for (const Program* program : {&plain_, &paint_, &mask_}) {
+    glUseProgram(program->name);
+    glUniform4f(program->projection, projection.scale.x, projection.scale.y, projection.offset.x,
+                projection.offset.y);
+  }
 
-  const Program* inUse = nullptr;
   for (const Batch& batch : list.batches()) {
-    if (batch.clearedBit) {
-      clearStencilBit(batch.clearedBit);
-      continue;
-    }
-    const bool masking = batch.clip.writtenBit;
-    if (const Program* program = masking ? &mask_ : &paint_; std::exchange(inUse, program) != program) {
-      glUseProgram(program->name);
-      glUniform4f(program->projection, projection.scale.x, projection.scale.y, projection.offset.x,
-                  projection.offset.y);
-    }
-    if (masking) glUniform1f(mask_.alphaThreshold, batch.clip.alphaThreshold);
-    // A mask's shader gives clear pixels, which leave no mark when laid over the picture.
-    const Blend blend = masking ? kBlendOver : batch.blend;
-    glBlendFunc(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination));
+    if (batch.clearedBit) clearStencilBit(batch.clearedBit);
     applyScissor(batch.clip.scissor, projection, viewport);
     applyStencil(batch.clip);
-    asGles(batch.texture ? *batch.texture : *white_).bindAsSource();
-    drawQuads(batch.firstQuad, batch.quadCount);
+    for (std::uint32_t done = 0; done < batch.quadCount; done += kQuadsPerCall) {
+      drawCall(batch,
+               list.quads().subspan(batch.firstQuad + done, std::min(batch.quadCount - done, kQuadsPerCall)),
+               viewport.width / list.area().size.width);
+    }
   }
+}
+
+// It takes the cheapest shader and filter that these quads can do with.
+void GlesBackend::drawCall(const Batch& batch, std::span<const Quad> quads, float pixelsPerPoint) {
+  const GlesTexture& texture = asGles(batch.texture ? *batch.texture : *white_);
+  biases_.clear();
+  const bool shrunk = addBiases(quads, texture, pixelsPerPoint, biases_);
+  texture.bindAsSource(shrunk);
+
+  if (batch.clip.writtenBit) {
+    glUseProgram(mask_.name);
+    glUniform1f(mask_.alphaThreshold, batch.clip.alphaThreshold);
+    glBlendFunc(GL_ZERO, GL_ONE);
+  } else {
+    const bool tinted = std::ranges::any_of(quads, [](const Quad& quad) { return quad[0].color != kWhite; });
+    glUseProgram(shrunk || tinted ? paint_.name : plain_.name);
+    glBlendFunc(static_cast<GLenum>(batch.blend.source), static_cast<GLenum>(batch.blend.destination));
+  }
+  drawQuads(quads, biases_);
 }
 
 Image GlesBackend::read(const Texture& target) {

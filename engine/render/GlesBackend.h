@@ -1,4 +1,4 @@
-// The render back end that draws with OpenGL ES 2: one upload for a draw list, and one draw call a batch.
+// The render back end that draws with OpenGL ES 2: one draw call a batch.
 #pragma once
 
 #include "engine/render/GlWindow.h"
@@ -49,14 +49,17 @@ class GlesBackend final : public RenderBackend {
 
   bool canHold(int width, int height) const;
   void draw(const DrawList& list, const Viewport& viewport, bool topRowFirst);
+  void drawCall(const Batch& batch, std::span<const Quad> quads, float pixelsPerPoint);
 
   Ref<GlWindow> window_;  // its context owns the programs and the buffers
   Viewport viewport_;
+  Program plain_;  // for pictures that are neither tinted nor shrunk
   Program paint_;
   Program mask_;
   int longestSide_ = 0;
   bool mipmaps_ = false;
   Ref<Texture> white_;
+  std::vector<float> biases_;
 };
 
 }  // namespace engine

@@ -13,12 +13,11 @@ GlesTexture::GlesTexture(const Ref<GlWindow>& window, int width, int height, con
       mipmapped_(mipmapped) {
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  if (pixels) bindAsSource();
+  if (pixels) bindAsSource(true);
 }
 
 GlesTexture::~GlesTexture() {
@@ -28,9 +27,11 @@ GlesTexture::~GlesTexture() {
   glDeleteTextures(1, &texture_);
 }
 
-void GlesTexture::bindAsSource() const {
+void GlesTexture::bindAsSource(bool withMipmaps) const {
   glBindTexture(GL_TEXTURE_2D, texture_);
-  if (std::exchange(mipmapsAreStale_, false) && mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
+  const bool mipmaps = withMipmaps && mipmapped_;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  if (mipmaps && std::exchange(mipmapsAreStale_, false)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 bool GlesTexture::bindAsTarget() const {

@@ -14,8 +14,8 @@ class GlesTexture final : public Texture {
   GlesTexture(const Ref<GlWindow>& window, int width, int height, const Color* pixels, bool mipmapped);
   ~GlesTexture() override;
 
-  // Makes it the one that is drawn from, with its smaller copies up to date.
-  void bindAsSource() const;
+  // Makes it the one that is drawn from, by itself or with its smaller copies.
+  void bindAsSource(bool withMipmaps) const;
   // Makes it the one that is read or drawn into. False when the driver refuses.
   bool bindAsTarget() const;
   // The same, for drawing. A stencil buffer is only made for a target that masks are drawn into.

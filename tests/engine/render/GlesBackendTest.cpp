@@ -93,6 +93,22 @@ TEST_F(Gles, KeepsFineLinesEvenAtHalfSize) {
   }
 }
 
+TEST_F(Gles, DrawsAPictureAlikeWhateverSharesItsBatch) {
+  Image stripes{64, 64, std::vector(64 * 64, kBlack)};
+  for (size_t i = 0; i < stripes.pixels.size(); i += 8) std::fill_n(&stripes.pixels[i], 3, kWhite);
+  const auto sprite = spriteOf(stripes);
+  sprite->setPosition({320.3f, 480});
+  scene().addChild(sprite);
+  const Image alone = shot();
+
+  const auto small = Sprite::createWithFrame(sprite->frame());
+  small->setScale(0.3f);
+  small->setOpacity(100);
+  scene().addChild(small);
+  const Image together = shot();
+  for (int x = 300; x < 340; ++x) ASSERT_THAT(together.at(x, 480), LooksLike(alone.at(x, 480))) << x;
+}
+
 TEST_F(Gles, DrawsABatchOfMoreQuadsThanItsIndicesReach) {
   DrawList list;
   list.reset(kFrameArea);
