@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 CTEST = ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all run test sanitize lint format setup clean
+.PHONY: all run test sanitize soak lint format setup clean
 
 all: build/build.ninja
 	cmake --build build -j $(JOBS)
@@ -15,11 +15,15 @@ run: build/build.ninja
 test: all
 	$(CTEST) --test-dir build
 
-sanitize: build/build.ninja
+sanitize: build/sanitize/build.ninja
 	cmake --build build -j $(JOBS) --target resources fixtures
-	cmake -S . -B build/sanitize -G Ninja -DVELUNIA_SANITIZE=ON -DVELUNIA_RESOURCES=$(CURDIR)/build/resources
 	cmake --build build/sanitize -j $(JOBS)
 	$(CTEST) --test-dir build/sanitize
+
+soak: build/sanitize/build.ninja
+	cmake --build build -j $(JOBS) --target resources
+	cmake --build build/sanitize -j $(JOBS) --target autoplay
+	tools/soak.sh build/sanitize/autoplay $(JOBS)
 
 lint: setup
 	tools/lint.sh $(JOBS)
@@ -35,3 +39,6 @@ clean:
 
 build/build.ninja: | setup
 	cmake -S . -B build -G Ninja
+
+build/sanitize/build.ninja: | build/build.ninja
+	cmake -S . -B build/sanitize -G Ninja -DVELUNIA_SANITIZE=ON -DVELUNIA_RESOURCES="$(CURDIR)/build/resources"
