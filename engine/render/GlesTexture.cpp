@@ -17,7 +17,6 @@ GlesTexture::GlesTexture(const Ref<GlWindow>& window, int width, int height, con
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  if (pixels) bindAsSource(true);
 }
 
 GlesTexture::~GlesTexture() {
