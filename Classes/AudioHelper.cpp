@@ -6,6 +6,7 @@
 #include "Classes/DataHelper.h"
 #include "Classes/utils/NumberText.h"
 #include "engine/audio/Audio.h"
+#include "engine/files/Base64.h"
 
 using engine::audio;
 
@@ -25,6 +26,16 @@ float nearestVolume(double volume) {
 // Read as text, as `getFloat` would turn what is no number into 0, and so into silence.
 float storedVolume(const char* key) {
   return nearestVolume(parseDouble(DataHelper::getInstance()->getString(key, "")).value_or(kFullVolume));
+}
+
+[[maybe_unused]] std::string encodeText(const std::string& text) {
+  return engine::encodeBase64(text);
+}
+
+// A text that is no Base64 stays as it is.
+[[maybe_unused]] std::string decodeText(const std::string& text) {
+  const std::string decoded = engine::decodeBase64(text);
+  return decoded.empty() ? text : decoded;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/EngineApi.h"
+#include "engine/ui/Widget.h"
 
 class AsyncLoadResourcesLayer final : public Layer {
  public:
@@ -21,6 +22,8 @@ class AsyncLoadResourcesLayer final : public Layer {
   void onEnterTransitionDidFinish() override;
 
   void dataLoaded(float progress);
+  void loadingTexture2DCallBack(Texture* /*texture*/) {}
+  void touchEvent(Widget& /*sender*/, TouchPhase /*phase*/) {}
 
  private:
   void _loadData();
