@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kMaskZ = -1;
+constexpr int kSwipeHintZ = 10;
 constexpr int kOwnEffectZ = 30;
 constexpr int kCompletionEffectZ = 100;
 constexpr int kShieldZ = 10000;
@@ -168,6 +169,7 @@ void PopupFrame::enter(State next) {
   openingShield.setEnabled(state == State::Opening && !options.listensWhileOpening && !options.embedded);
   setVisible(state != State::Hidden);
   setHearsTouches(takesTouches);
+  if (recognizer) takesTouches ? recognizer->start() : recognizer->stop();
 }
 
 bool PopupFrame::markCompleted() {
@@ -222,6 +224,34 @@ void PopupFrame::onToolDown(SpaTool& tool, Vec2 /*point*/) {
 
 void PopupFrame::onToolUp(SpaTool& /*tool*/, Vec2 /*point*/) {
   resetArrows();
+}
+
+// ---- A swipe
+
+void PopupFrame::hintRotate(bool show, Vec2 worldPoint) {
+  if (swipeHint) swipeHint->removeFromParent();
+  swipeHint = show ? Armature::create("common") : nullptr;
+  if (!swipeHint) return;
+  swipeHint->play("rotation");
+  swipeHint->setPosition(toLocal(worldPoint));
+  addChild(swipeHint, kSwipeHintZ);
+}
+
+void PopupFrame::hintRotate(bool show) {
+  const Bone* bone = show ? mainArmature->bone("masca_bar") : nullptr;
+  hintRotate(bone != nullptr, bone ? pointOnBone(*bone) : Vec2());
+}
+
+void PopupFrame::startGestureRecognize() {
+  recognizer = QVGestureRecognizer::create();
+  recognizer->setSwallowTouch(false);  // the close bone goes on working
+  recognizer->listenOnlyWhileShown(*this);
+  recognizer->setGestureRecognizerCallBack([this](GestureRecognizerDetectType) {
+    recognizer.reset();
+    hintRotate(false);
+    gestureCallBack();
+  });
+  if (hearsTouches()) recognizer->start();
 }
 
 // ---- Effects

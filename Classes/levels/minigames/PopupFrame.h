@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "Classes/QVGestureRecognizer.h"
 #include "Classes/levels/ToolSlot.h"
 #include "Classes/levels/minigames/SecondLevelBaseLayer.h"
 #include "engine/scene/ParticleSystem.h"
@@ -67,6 +68,7 @@ class PopupFrame : public SecondLevelBaseLayer {
   bool isCompleted() const { return completed; }
   Armature* getMainArmature() const { return mainArmature.get(); }
   Bone* getCloseBone() const { return closeBone; }
+  bool isWaitingForSwipe() const { return recognizer != nullptr; }
   // In the order in which they were added.
   const std::vector<Ref<SpaTool>>& getTools() const { return tools; }
 
@@ -93,6 +95,9 @@ class PopupFrame : public SecondLevelBaseLayer {
   virtual void onTouchMoved(const Touch& /*touch*/) {}
   virtual void onTouchEnded(const Touch& /*touch*/) {}
 
+  // The swipe that `startGestureRecognize` waits for has come, and the hint is gone.
+  virtual void gestureCallBack() { mainArmature->resumeAnimation(); }
+
   // While this is false, a touch on the close bone is a touch like any other.
   virtual bool canClose() const { return true; }
   virtual void onCloseTouched() { disMiss(); }
@@ -108,6 +113,11 @@ class PopupFrame : public SecondLevelBaseLayer {
   void addTools(std::span<const ToolSlot> slots, const ToolEntrance& entrance = {});
   // The tool of that name, which must have been added.
   SpaTool& toolNamed(std::string_view name) const { return requireTool(tools, name); }
+  // A hand that circles about that point, or else about the bone "masca_bar", until it is taken away.
+  void hintRotate(bool show, Vec2 worldPoint);
+  void hintRotate(bool show);
+  // Waits for one swipe in any direction, and only while the popup takes touches.
+  void startGestureRecognize();
   // The sparkle that most popups end with.
   void playCompletionEffect();
   // False if it was completed before.
@@ -145,4 +155,6 @@ class PopupFrame : public SecondLevelBaseLayer {
   Ref<Node> zoom = Node::create();  // its scale is the one at which the popup is drawn
   Ref<ParticleSystem> effectParticle;
   ListenerHandle openingShield;
+  Ref<Armature> swipeHint;
+  Ref<QVGestureRecognizer> recognizer;
 };
