@@ -70,6 +70,14 @@ void Armature::play(int index, Loop loop) {
   begin(index, loop);
 }
 
+void Armature::whenComplete(Callback<void()> done) {
+  onMovementEvent = [done = std::move(done)](Armature& self, MovementEvent event, const std::string&) {
+    if (event != MovementEvent::Complete) return;
+    self.onMovementEvent = {};
+    done();
+  };
+}
+
 void Armature::playInOrder(std::vector<int> indices) {
   if (indices.empty() || !std::ranges::all_of(indices, [&](int index) { return requireMovement(index); }))
     return;

@@ -43,6 +43,14 @@ class Armature : public Node {
   // Starts the movement anew, whatever the armature was doing, and takes its first pose at once.
   void play(std::string_view movement, Loop loop = Loop::AsRigged);
   void play(int index, Loop loop = Loop::AsRigged);
+  // Plays a movement, by name or by index, and goes on with `whenComplete`.
+  template <class Movement>
+  void playThen(const Movement& movement, Callback<void()> done) {
+    play(movement);
+    whenComplete(std::move(done));
+  }
+  // In place of `onMovementEvent`: calls `done` once, when a movement next completes.
+  void whenComplete(Callback<void()> done);
   // Plays each once. Each has its own start and complete event.
   void playInOrder(std::vector<int> indices);
   // Rests in the movement's first pose, with no events.

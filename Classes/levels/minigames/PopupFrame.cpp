@@ -60,7 +60,7 @@ bool PopupFrame::initMainArmature() {
 }
 
 void PopupFrame::addTools(std::span<const ToolSlot> slots, const ToolEntrance& entrance) {
-  float wait = 0;
+  float wait = entrance.firstDelay;
   for (const ToolSlot& slot : slots) {
     const Ref<SpaTool> tool =
         makeTool(slot, entrance.looks.empty() ? options.armature : entrance.looks, *mainArmature);

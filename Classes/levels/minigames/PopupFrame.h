@@ -40,6 +40,7 @@ struct ToolEntrance {
   int z = 100;        // in the content node
   bool growsIn = true;
   float stagger = 0.2f;  // from one tool's entrance to the next
+  float firstDelay = 0;
 };
 
 class PopupFrame : public SecondLevelBaseLayer {

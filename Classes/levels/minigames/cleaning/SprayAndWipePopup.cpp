@@ -45,12 +45,10 @@ void SprayAndWipePopup::sprayAt(SpaTool& tool, const std::string& rectName, Vec2
   const Ref<Armature> atWork = Armature::create(mainArmature->name());
   atWork->play(tool.name() + "_use");
   atWork->setPosition(toLocal(pointOnBone(*mainArmature->bone(rectName))) + offset);
-  atWork->onMovementEvent = [done = std::move(done)](Armature& self, MovementEvent event,
-                                                     const std::string&) {
-    if (event != MovementEvent::Complete) return;
-    self.removeFromParent();
+  atWork->whenComplete([worker = atWork.get(), done = std::move(done)] {
+    worker->removeFromParent();
     done();
-  };
+  });
   addChild(atWork, z);
 }
 
