@@ -5,12 +5,11 @@
 #include "Classes/DataHelper.h"
 #include "Classes/GameTables.h"
 #include "Classes/levels/HeartBank.h"
+#include "Classes/levels/HeartCounter.h"
 #include "Classes/levels/overlays/CheckOutLayer.h"
 #include "Classes/levels/overlays/LevelTips.h"
 #include "Classes/scenes/LevelScene.h"
-#include "Classes/utils/AdapterScreen.h"
 #include "Classes/utils/NodraHelper3.h"
-#include "Classes/utils/NumberText.h"
 #include "Classes/utils/QVUtility.h"
 #include "Classes/widgets/LoadingLayer.h"
 #include "Classes/widgets/LoadingStack.h"
@@ -31,8 +30,6 @@ constexpr float kSecondTipDelay = 5;
 
 constexpr int kFewestHearts = 6;
 constexpr int kMostHearts = 8;
-constexpr Vec2 kChangeRise{0, 80};
-constexpr float kChangeSeconds = 1.5f;
 
 constexpr const char* kPlayTimer = "updateGameTime";
 
@@ -246,18 +243,8 @@ void CustomLevelLayer::addLastLevelReward() {
 
 void CustomLevelLayer::refreshHeartDisplay() {
   if (!totalHeartText) return;
-  const int balance = HeartBank::balance();
-  const int change = balance - parseInt(totalHeartText->text());
-  totalHeartText->setText(std::to_string(balance));
-
   textures().remove("fonts/score_font.png");
-  const auto label =
-      Label::createWithBitmapFont(change == 0 ? "" : formatText("%+d", change), "fonts/score_font.fnt");
-  if (!label) return;
-  label->setPosition(screenCentre());
-  label->run(sequence(together(moveBy(kChangeSeconds, kChangeRise), fadeOut(kChangeSeconds, Ease::CircleIn)),
-                      removeSelf()));
-  addChild(label, kOverlayZ);
+  refreshHeartCounter(*totalHeartText, *this, kOverlayZ);
 }
 
 // ---- Play time
