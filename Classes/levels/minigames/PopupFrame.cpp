@@ -257,8 +257,7 @@ void PopupFrame::startGestureRecognize() {
 // ---- Effects
 
 void PopupFrame::playToolDoneEffectAt(Vec2 worldPoint) {
-  if (!effectParticle)
-    addChild(effectParticle = ParticleSystem::create("particles/starBlast.plist"), kOwnEffectZ);
+  if (!effectParticle) addChild(effectParticle = ParticleSystem::create(options.doneParticles), kOwnEffectZ);
   if (effectParticle) {
     effectParticle->setPosition(toLocal(worldPoint));
     effectParticle->restart();

@@ -29,6 +29,7 @@ struct PopupOptions {
   bool closesWhenComplete = false;  // the close bone still works after the game is won
   // A step inside another popup: no mask, no scaling in, and no touch but on its close bone is claimed.
   bool embedded = false;
+  std::string doneParticles = "particles/starBlast.plist";  // of `playToolDoneEffectAt`
   std::string logsExitAs;
   bool logsDismissal = false;
   bool logsMovementOnShow = false;
