@@ -34,16 +34,6 @@ void playSound(const std::string& effect) {
   AudioHelper::getInstance()->playSound(effect);
 }
 
-// Empty when the file cannot be loaded.
-Ref<ParticleSystem> addBurst(Node& parent, const std::string& file, Vec2 worldPoint, int z) {
-  Ref<ParticleSystem> burst = ParticleSystem::create(file);
-  if (!burst) return nullptr;
-  burst->setPosition(parent.toLocal(worldPoint));
-  burst->setRemovesWhenFinished(true);
-  parent.addChild(burst, z);
-  return burst;
-}
-
 }  // namespace
 
 // ---- The tool board
@@ -120,7 +110,7 @@ void CustomLevelLayer::addArrowsNode(Ref<Node> node) {
 // ---- Effects
 
 void CustomLevelLayer::playToolDoneEffectAt(Vec2 worldPoint) {
-  addBurst(*this, "particles/bigstep.plist", worldPoint, kDoneEffectZ);
+  QVActionManager::addBurst(*this, "particles/bigstep.plist", worldPoint, kDoneEffectZ);
   audio().playEffect(kShinySound);
 }
 
@@ -130,7 +120,7 @@ void CustomLevelLayer::playToolDoneEffectOnBone(const std::string& boneName, Arm
 }
 
 void CustomLevelLayer::finishParticleEffect() {
-  if (addBurst(*uiLayer, "particles/level_all_done.plist", screenCentre(), kFlyingEffectZ)) {
+  if (QVActionManager::addBurst(*uiLayer, "particles/level_all_done.plist", screenCentre(), kFlyingEffectZ)) {
     playSound("sounds/public/alldone.mp3");
   }
 }

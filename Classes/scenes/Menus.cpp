@@ -2,6 +2,7 @@
 
 #include "Classes/AudioHelper.h"
 #include "Classes/utils/NodraHelper3.h"
+#include "Classes/utils/QVActionManager.h"
 #include "Classes/widgets/QVPopups.h"
 #include "engine/scene/ParticleSystem.h"
 
@@ -30,12 +31,9 @@ void ask(Node& screen, const std::string& question, Callback<void(bool yes)> ans
 }
 
 void burst(Node& uiLayer, const std::string& file, const Node& button, float scale) {
-  const Ref<ParticleSystem> particles = ParticleSystem::create(file);
-  if (!particles) return;
-  particles->setPosition(uiLayer.toLocal(NodraHelper3::getNodeCenterWorld(&button)));
-  particles->setScale(scale);
-  particles->setRemovesWhenFinished(true);
-  uiLayer.addChild(particles, kBurstZ);
+  const Vec2 centre = NodraHelper3::getNodeCenterWorld(&button);
+  if (const auto particles = QVActionManager::addBurst(uiLayer, file, centre, kBurstZ))
+    particles->setScale(scale);
 }
 
 }  // namespace Menus

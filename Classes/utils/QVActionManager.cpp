@@ -32,15 +32,6 @@ Action pulse(float seconds, float scale) {
   return sequence(scaleTo(seconds, scale), scaleTo(seconds, 1));
 }
 
-Ref<ParticleSystem> addBurst(const std::string& file, Node& parent, Vec2 worldPoint, int z) {
-  auto burst = ParticleSystem::create(file);
-  if (!burst) return nullptr;
-  burst->setPosition(parent.toLocal(worldPoint));
-  burst->setRemovesWhenFinished(true);
-  parent.addChild(burst, z);
-  return burst;
-}
-
 }  // namespace
 
 void QVActionManager::delayCallFunction(Node* node, float seconds, Callback<void()> function) {
@@ -51,9 +42,18 @@ void QVActionManager::delayPlaySoundEffect(Node* node, const std::string& file, 
   delayCallFunction(node, seconds, [file] { audio().playEffect(file); });
 }
 
+Ref<ParticleSystem> QVActionManager::addBurst(Node& parent, const std::string& file, Vec2 worldPoint, int z) {
+  auto burst = ParticleSystem::create(file);
+  if (!burst) return nullptr;
+  burst->setPosition(parent.toLocal(worldPoint));
+  burst->setRemovesWhenFinished(true);
+  parent.addChild(burst, z);
+  return burst;
+}
+
 void QVActionManager::playToolDoneEffectAt(Node* parent, Vec2 worldPoint, int z) {
   if (!parent) return;
-  addBurst("particles/smallstep.plist", *parent, worldPoint, z);
+  addBurst(*parent, "particles/smallstep.plist", worldPoint, z);
   audio().playEffect("sounds/public/shiny.mp3");
 }
 
@@ -119,7 +119,7 @@ void QVActionManager::fireAnimation(Node* node, Callback<void()> done, int z, bo
 
 void QVActionManager::showParticle(Node* node, Node* parent, int z) {
   if (!node || !parent) return;
-  const auto stars = addBurst("Particle/starBlink.plist", *parent, NodraHelper3::getNodeCenterWorld(node), z);
+  const auto stars = addBurst(*parent, "Particle/starBlink.plist", NodraHelper3::getNodeCenterWorld(node), z);
   if (stars) stars->setPositionVariance(node->contentSize().at(kBlinkSpread));
 }
 

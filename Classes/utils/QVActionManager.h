@@ -6,6 +6,10 @@
 
 #include "Classes/EngineApi.h"
 
+namespace engine {
+class ParticleSystem;
+}  // namespace engine
+
 class QVActionManager final {
  public:
   static constexpr int kPulseTag = 6666;
@@ -13,6 +17,9 @@ class QVActionManager final {
 
   static void delayCallFunction(Node* node, float seconds, Callback<void()> function);
   static void delayPlaySoundEffect(Node* node, const std::string& file, float seconds);
+
+  // Particles that play once and then remove themselves. Empty when the file cannot be loaded.
+  static Ref<ParticleSystem> addBurst(Node& parent, const std::string& file, Vec2 worldPoint, int z);
 
   // The sparkle and the sound that mark a finished step.
   static void playToolDoneEffectAt(Node* parent, Vec2 worldPoint, int z);
