@@ -57,16 +57,6 @@ int priceOf(const Sprite& product) {
   return PRICE_TABLE.at(product.tag() - 1);
 }
 
-// Plays a movement, and calls back at its end, but at no later one's.
-void playThen(Armature& armature, const char* movement, Callback<void()> done) {
-  armature.play(movement);
-  armature.onMovementEvent = [done = std::move(done)](Armature& self, MovementEvent event, const auto&) {
-    if (event != MovementEvent::Complete) return;
-    self.onMovementEvent = {};
-    done();
-  };
-}
-
 }  // namespace
 
 Level2::Level2() : LevelScript(kRules) {}
@@ -234,7 +224,7 @@ void Level2::loadPaper(SpaTool& paper) {
   paper.setVisible(false);
   paper.removeAllBoneRect();
   setIvyMood("look_down");
-  playThen(*receiptArmature, "receipt_good", [this, &paper] { onPaperLoaded(paper); });
+  receiptArmature->playThen("receipt_good", [this, &paper] { onPaperLoaded(paper); });
 }
 
 void Level2::onPaperLoaded(SpaTool& paper) {
@@ -291,7 +281,7 @@ void Level2::startShowConveyorItem() {
   if (products.empty()) return;
   conveyorArmature->bone("product")->setDisplayIndex(products.front());
   products.erase(products.begin());
-  playThen(*conveyorArmature, "conveyor", [this] { conveyorArmature->play("conveyor_hint"); });
+  conveyorArmature->playThen("conveyor", [this] { conveyorArmature->play("conveyor_hint"); });
   audio().playEffect("sounds/0008/conveyor.mp3");
 }
 
@@ -355,7 +345,7 @@ void Level2::onItemPutIntoShopBag(Sprite& copy) {
   const auto land = [this, bagged] {
     bagged->setDisplayIndex(0);
     letIvyReact("nod");
-    playThen(*bagArmature, "merchandise", [this] { onItemBagged(); });
+    bagArmature->playThen("merchandise", [this] { onItemBagged(); });
   };
   const Vec2 bag = modelArmature->toLocal(pointOnBone(*bagArmature->bone("shoppingbag_front")));
   copy.run(sequence(together(jumpTo(kJumpSeconds, bag, 300), fadeOut(kJumpSeconds), rotateBy(kJumpSeconds, 360)),
@@ -391,7 +381,7 @@ void Level2::onSettleAccountsDone() {
   setMoneyDisplay(0);
   setIvyMood("look_down");
   audio().playEffect("sounds/0008/print.mp3");
-  playThen(*receiptArmature, "receipt_work", [this] { onReceiptPrinted(); });
+  receiptArmature->playThen("receipt_work", [this] { onReceiptPrinted(); });
 }
 
 void Level2::onReceiptPrinted() {

@@ -42,6 +42,7 @@ void FixScannerLayer::initUI() {
     onAshbinMovement(event, movement);
   };
   mainArmature->addChild(ashbinArmature, kAshbinZ);
+  addChild(hintLayer, kEffectZ);
 }
 
 void FixScannerLayer::startGame() {
@@ -157,5 +158,19 @@ void FixScannerLayer::onToolEnterRect(SpaTool& tool, const std::string& rectName
   if (++placedCount == kBulbCount) offerTool("lampshade");
   if (placedCount < kPartCount) return;
   setTouchEnable(false);
-  gameComplete();
+  onGameCompleteAnimation();
+}
+
+// ---- Turning a bulb
+
+void FixScannerLayer::setHintRotateGuesture(bool show, bool revise, Vec2 worldPoint) {
+  if (!show) return hintLayer->hideHint();
+  hintLayer->showHint(worldPoint, revise ? SwipePrompt::Turn::Anticlockwise : SwipePrompt::Turn::Clockwise);
+}
+
+void FixScannerLayer::startCheckGuesture() {
+  hintLayer->await([this] {
+    audio().playEffect("sounds/0007/bulb.mp3");
+    mainArmature->resumeAnimation();
+  });
 }

@@ -2,6 +2,7 @@
 // puts in new ones.
 #pragma once
 
+#include "Classes/levels/SwipePrompt.h"
 #include "Classes/levels/minigames/MiniGamePopup.h"
 
 class FixScannerLayer final : public MiniGamePopup {
@@ -9,6 +10,10 @@ class FixScannerLayer final : public MiniGamePopup {
   static Ref<FixScannerLayer> create() { return make<FixScannerLayer>(); }
 
   FixScannerLayer();
+
+  // The hint to turn a bulb, and the wait for the swipe that lets a paused movement go on.
+  void setHintRotateGuesture(bool show, bool revise, Vec2 worldPoint);
+  void startCheckGuesture();
 
  private:
   // The displays of a part's bone.
@@ -31,8 +36,10 @@ class FixScannerLayer final : public MiniGamePopup {
   void onToolUp(SpaTool& tool, Vec2 point) override;
   void onToolEnterRect(SpaTool& tool, const std::string& rectName, Vec2 point) override;
 
+  void onGameCompleteAnimation() { gameComplete(); }
   void gameComplete() { reportCompletion(); }
 
+  Ref<SwipePrompt> hintLayer = SwipePrompt::create();
   Ref<Armature> ashbinArmature;
   Ref<Sprite> dragSprite;  // the broken part in hand
   Bone* touchedBone = nullptr;
