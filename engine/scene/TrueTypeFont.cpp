@@ -1,5 +1,8 @@
-// Rasterises a TrueType font in white. ASCII shares one page, so that a changing text makes no texture.
+// Rasterises a TrueType font in white. The figures share one page and the letters another, so that a changing
+// text makes no texture, and a font that only shows numbers stays small.
 #include <SDL_ttf.h>
+
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
@@ -11,6 +14,8 @@ namespace {
 
 constexpr int kPageWidth = 1024;
 constexpr int kPadding = 4;  // keeps neighbours apart in the smaller mip levels
+constexpr char32_t kLastFigure = U'9';
+constexpr char32_t kLastLetter = U'~';
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -83,11 +88,16 @@ class TrueTypeFont final : public Font {
     // Labels move and scale, so shapes matter more than the pixel grid.
     TTF_SetFontHinting(face_, TTF_HINTING_NONE);
     setLineHeight(static_cast<float>(TTF_FontHeight(face_)));
-    return addPage(U' ', U'~');
+    return addPage(U' ', kLastFigure);
   }
 
   const Glyph* glyph(char32_t character) override {
-    if (!Font::glyph(character)) addPage(character, character);
+    if (const Glyph* known = Font::glyph(character)) return known;
+    if (character <= kLastFigure || character > kLastLetter) {
+      addPage(character, character);
+    } else if (!std::exchange(hasLetters_, true)) {
+      addPage(kLastFigure + 1, kLastLetter);
+    }
     return Font::glyph(character);
   }
 
@@ -131,6 +141,7 @@ class TrueTypeFont final : public Font {
 
   std::string bytes_;
   TTF_Font* face_ = nullptr;
+  bool hasLetters_ = false;
 };
 
 }  // namespace
