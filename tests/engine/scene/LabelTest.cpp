@@ -43,12 +43,17 @@ TEST_F(LabelTest, ReadsUtf8AndLeavesOutWhatTheFontLacks) {
   EXPECT_EQ(width("\x80o漢\xff"), width("o"));
 }
 
-TEST_F(LabelTest, ChangingTheTextOrAddingALabelMakesNoTexture) {
+TEST_F(LabelTest, OnlyTheFirstFigureAndTheFirstLetterMakeATexture) {
   const Ref<Label> counter = Label::createWithTrueType("0", kTrueType, 30);
-  const size_t bytes = Texture::bytesInUse();
+  const size_t figures = Texture::bytesInUse();
   counter->setText("1250");
+  EXPECT_EQ(Texture::bytesInUse(), figures);
+
+  counter->setText("a");
+  const size_t all = Texture::bytesInUse();
+  EXPECT_GT(all, figures);
   const Ref<Label> other = Label::createWithTrueType("Well done!", kTrueType, 30);
-  EXPECT_EQ(Texture::bytesInUse(), bytes);
+  EXPECT_EQ(Texture::bytesInUse(), all);
 }
 
 TEST_F(LabelTest, ABadFontIsOneLineAndNoLabel) {
