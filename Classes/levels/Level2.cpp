@@ -145,7 +145,8 @@ void Level2::letIvyReact(const char* movement) {
 
 void Level2::scaleToTargetNode(const Node& node) {
   const Vec2 centre = toLocal(NodraHelper3::getNodeCenterWorld(&node));
-  run(together(scaleTo(0.7f, 1.2f), moveBy(0.7f, AdapterScreen::getInstance()->designSize.centre() - centre)));
+  run(together(scaleTo(0.7f, 1.2f),
+               moveBy(0.7f, AdapterScreen::getInstance()->designSize.centre() - centre)));
 }
 
 void Level2::resetView() {
@@ -348,8 +349,9 @@ void Level2::onItemPutIntoShopBag(Sprite& copy) {
     bagArmature->playThen("merchandise", [this] { onItemBagged(); });
   };
   const Vec2 bag = modelArmature->toLocal(pointOnBone(*bagArmature->bone("shoppingbag_front")));
-  copy.run(sequence(together(jumpTo(kJumpSeconds, bag, 300), fadeOut(kJumpSeconds), rotateBy(kJumpSeconds, 360)),
-                    call(land), removeSelf()));
+  copy.run(
+      sequence(together(jumpTo(kJumpSeconds, bag, 300), fadeOut(kJumpSeconds), rotateBy(kJumpSeconds, 360)),
+               call(land), removeSelf()));
 }
 
 void Level2::onItemBagged() {

@@ -60,8 +60,9 @@ Move payBill(SettleAccountsLayer& popup) {
 const LevelPlayer player(2, runCheckOut);
 const PopupPlayer scannerPlayer("FixScannerLayer", mendScanner, {.level = 2});
 const PopupPlayer beltPlayer("CleanConveyorLayer", cleanBelt, {.level = 2, .closeAfterSteps = 4});
-const PopupPlayer tillPlayer("SettleAccountsLayer", payBill, {.level = 2, .prepare = [](PopupFrame& till) {
-                               dynamic_cast<SettleAccountsLayer&>(till).setTotalMoney(18);
-                             }});
+const PopupPlayer tillPlayer("SettleAccountsLayer", payBill,
+                             {.level = 2, .prepare = [](PopupFrame& till) {
+                                dynamic_cast<SettleAccountsLayer&>(till).setTotalMoney(18);
+                              }});
 
 }  // namespace

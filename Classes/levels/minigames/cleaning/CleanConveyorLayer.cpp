@@ -6,13 +6,17 @@ namespace {
 
 const ToolSlot kTools[] = {
     {.name = "tool_detergent", .place = "tool_pos_1", .target = "blot", .targetCount = 5},
-    {.name = "tool_towel", .place = "tool_pos_2", .byOverlap = true, .rubSound = SprayAndWipePopup::kTowelSound},
+    {.name = "tool_towel",
+     .place = "tool_pos_2",
+     .byOverlap = true,
+     .rubSound = SprayAndWipePopup::kTowelSound},
 };
 
 }  // namespace
 
 CleanConveyorLayer::CleanConveyorLayer()
-    : SprayAndWipePopup({.armature = "secondary_detergent", .inContentNode = false}, kTools, {.filmPrefix = "water_"}) {}
+    : SprayAndWipePopup({.armature = "secondary_detergent", .inContentNode = false}, kTools,
+                        {.filmPrefix = "water_"}) {}
 
 void CleanConveyorLayer::onAllSpotsWiped() {
   towel().restoreTool(false);

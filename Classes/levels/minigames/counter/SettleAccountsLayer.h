@@ -1,5 +1,5 @@
-// The cash register. The player pays the bill by dragging notes of 1, 2 and 5 into their places in the drawer;
-// a note that is worth more than the rest of the bill comes back.
+// The cash register. The player pays the bill by dragging notes of 1, 2 and 5 into their places in the
+// drawer; a note that is worth more than the rest of the bill comes back.
 #pragma once
 
 #include "Classes/levels/minigames/MiniGamePopup.h"

@@ -11,9 +11,21 @@ constexpr const char* kArmature = "secondary_barcodescanner";
 
 // From the outside in.
 const ToolSlot kParts[] = {
-    {.name = "lampshade", .frame = "tool_lampshade.png", .place = "tool_lampshade", .target = "touchtarget_lampshade", .enabled = false},
-    {.name = "bulb_left", .frame = "tool_bulb.png", .place = "tool_bulb_1", .target = "touchtarget_bulb_left", .enabled = false},
-    {.name = "bulb_right", .frame = "tool_bulb.png", .place = "tool_bulb_2", .target = "touchtarget_bulb_right", .enabled = false},
+    {.name = "lampshade",
+     .frame = "tool_lampshade.png",
+     .place = "tool_lampshade",
+     .target = "touchtarget_lampshade",
+     .enabled = false},
+    {.name = "bulb_left",
+     .frame = "tool_bulb.png",
+     .place = "tool_bulb_1",
+     .target = "touchtarget_bulb_left",
+     .enabled = false},
+    {.name = "bulb_right",
+     .frame = "tool_bulb.png",
+     .place = "tool_bulb_2",
+     .target = "touchtarget_bulb_right",
+     .enabled = false},
 };
 constexpr int kPartCount = std::size(kParts);
 constexpr int kBulbCount = 2;
