@@ -52,6 +52,13 @@ TEST_F(SheetBaker, CropsEachPieceWhereverItLiesAndDrawsItAlone) {
   EXPECT_EQ(pieces["boxed"]["ink"], Json({10, 5, 20, 10}));
 }
 
+TEST_F(SheetBaker, BakesAPieceOfLowDensityWithFewerPixelsAtTheSameSize) {
+  const Json index =
+      atlas(R"(<rect id="soft" data-density="1.5" data-box="10 20 40 60" width="99" height="99"/>)");
+  EXPECT_EQ(index["pieces"]["soft"]["ink"], Json({10, 20, 40, 60}));
+  EXPECT_EQ(index["pieces"]["soft"]["pixels"][3], 90);
+}
+
 TEST_F(SheetBaker, KeepsAllOfAWideBlur) {
   const Json index = atlas(R"x(<filter id="soft" x="-1" y="-1" width="3" height="3">
     <feGaussianBlur stdDeviation="12"/></filter><rect id="glow" width="80" height="80" filter="url(#soft)"/>)x");

@@ -66,6 +66,14 @@ std::optional<Box> fixedBoxOf(const XMLElement& piece) {
   return box;
 }
 
+// Only an atlas can say how large a piece is in points.
+double densityOf(const XMLElement& piece) {
+  if (!piece.Attribute("data-density")) return kPixelsPerPoint;
+  const double density = piece.DoubleAttribute("data-density");
+  if (density > 0 && density <= kPixelsPerPoint && !piece.Attribute("data-file")) return density;
+  throw BadSource(attribute(piece, "id"), "data-density is above 0 and at most 2, and only for an atlas");
+}
+
 }  // namespace
 
 Sheet::Sheet(Job& job, const fs::path& file) : document_(std::make_unique<tinyxml2::XMLDocument>()) {
@@ -97,7 +105,7 @@ std::string Sheet::text() const {
 }
 
 void Sheet::frame(std::size_t piece, const Box& frame) {
-  const std::string transform = "scale(" + std::to_string(kPixelsPerPoint) + ") translate(" +
+  const std::string transform = "scale(" + std::to_string(pieces_.at(piece).density) + ") translate(" +
                                 std::to_string(-frame.x) + " " + std::to_string(-frame.y) + ")";
   layers_.at(piece)->SetAttribute("transform", transform.c_str());
 }
@@ -173,6 +181,7 @@ void Sheet::addPiece(Element& element) {
                                  .box = fixedBoxOf(element),
                                  .file = attribute(element, "data-file"),
                                  .straightAlpha = attribute(element, "data-alpha") == "straight",
+                                 .density = densityOf(element),
                                  .layer = "baker.layer." + std::to_string(layers_.size())});
   Element* root = document_->RootElement();
   tinyxml2::XMLNode* branch = &element;

@@ -23,6 +23,7 @@ class Sheet final {
     std::optional<Box> box;  // data-box
     std::string file;        // data-file
     bool straightAlpha;      // data-alpha="straight"
+    double density;          // data-density: pixels for a point
     std::string layer;       // the element of `text()` that draws this piece and nothing else
   };
 

@@ -24,12 +24,8 @@ struct Drawing {
   bool done = false;
 };
 
-int toPixels(double points) {
-  return static_cast<int>(std::ceil(points * kPixelsPerPoint));
-}
-
-double toPoints(int pixels) {
-  return static_cast<double>(pixels) / kPixelsPerPoint;
+int toPixels(double points, double density) {
+  return static_cast<int>(std::ceil(points * density));
 }
 
 Box grown(const Box& box, double margin) {
@@ -52,7 +48,8 @@ bool inkReachesEdge(const Drawing& drawing) {
 void draw(const Svg& svg, const Sheet::Entry& piece, Drawing& drawing) {
   const Box& frame = drawing.frame;
   checkSize(piece, std::max(frame.width, frame.height) * kPixelsPerPoint, kMaxFrameSide);
-  drawing.picture = svg.render(toPixels(frame.width), toPixels(frame.height), piece.layer);
+  drawing.picture =
+      svg.render(toPixels(frame.width, piece.density), toPixels(frame.height, piece.density), piece.layer);
   drawing.ink = drawing.picture.ink();
   if (drawing.ink.empty()) throw BadSource(piece.id, "renders empty");
   checkSize(piece, std::max(drawing.ink.width, drawing.ink.height), kMaxPictureSide);
@@ -84,10 +81,10 @@ std::vector<Drawing> drawPieces(Sheet& sheet) {
   return drawings;
 }
 
-Box inkBox(const Drawing& drawing) {
+Box inkBox(const Drawing& drawing, double density) {
   const PixelRect& ink = drawing.ink;
-  return {drawing.frame.x + toPoints(ink.x), drawing.frame.y + toPoints(ink.y), toPoints(ink.width),
-          toPoints(ink.height)};
+  return {drawing.frame.x + ink.x / density, drawing.frame.y + ink.y / density, ink.width / density,
+          ink.height / density};
 }
 
 Json toJson(const Box& box) {
@@ -106,7 +103,7 @@ void bakeSheet(Job& job) {
     const Sheet::Entry& piece = sheet.pieces()[i];
     const Drawing& drawing = drawings[i];
     if (piece.file.empty()) {
-      const Box ink = inkBox(drawing);
+      const Box ink = inkBox(drawing, piece.density);
       pieces[piece.id] = {{"ink", toJson(ink)}, {"box", toJson(piece.box.value_or(ink))}};
       pictures.push_back(drawing.picture.cropped(drawing.ink));
     } else {
