@@ -49,6 +49,8 @@ Action spinAway() {
 }  // namespace
 
 HomeScene::HomeScene() {
+  // No preloading scene comes between the map and this one to drop the pictures of closed cards.
+  director().purgeCaches();
   for (const char* file : kArmatureFiles) armatures().load(file);
 }
 
