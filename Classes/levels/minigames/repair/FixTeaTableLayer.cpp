@@ -1,0 +1,58 @@
+#include "Classes/levels/minigames/repair/FixTeaTableLayer.h"
+
+#include "Classes/utils/QVActionManager.h"
+#include "engine/audio/Audio.h"
+
+namespace {
+
+enum PartLook { Gone, Loose };
+
+constexpr Reassembly kTeaTable{.partCount = 4, .snapDistance = 50, .looseLook = Loose, .draggedAsPlaced = true, .partsZ = 10};
+constexpr int kServeTea = 5;
+constexpr int kHintZ = 10;
+
+}  // namespace
+
+FixTeaTableLayer::FixTeaTableLayer()
+    : ReassemblyPopup({.armature = "SecondaryMenu3", .firstMovement = kBreakUp, .logsExitAs = "FixTeaTableLayer", .logsDismissal = true},
+                      kTeaTable) {}
+
+void FixTeaTableLayer::startGame() {
+  audio().playEffect("sounds/0007/disperse.mp3");
+  ReassemblyPopup::startGame();
+}
+
+void FixTeaTableLayer::onBrokenUp() {
+  mainArmature->playAndStop(kPartPlaced);
+  initTool();
+  setLooks("part", Gone);
+}
+
+void FixTeaTableLayer::onAllPartsPlaced() {
+  mainArmature->playThen(kServeTea, [this] {
+    if (const Bone* service = mainArmature->bone("service")) {
+      QVActionManager::playToolDoneEffectAt(this, pointOnBone(*service), kSparkleZ);
+    }
+    gameComplete();
+  });
+}
+
+void FixTeaTableLayer::gameComplete() {
+  audio().playEffect("sounds/voice/Voice_2_5.mp3");
+  reportCompletion();
+}
+
+// ---- The turning hint
+
+void FixTeaTableLayer::initUI() {
+  addChild(swipePrompt, kHintZ);
+}
+
+void FixTeaTableLayer::hintRotate(bool show) {
+  if (!show) return swipePrompt->hideHint();
+  if (const Bone* place = mainArmature->bone("masca_bar")) swipePrompt->showHint(pointOnBone(*place));
+}
+
+void FixTeaTableLayer::startGestureRecognize() {
+  swipePrompt->await([this] { mainArmature->resumeAnimation(); });
+}

@@ -1,0 +1,26 @@
+// Mending the tea table: its four broken-off parts go back into their places, and tea is served.
+#pragma once
+
+#include "Classes/levels/SwipePrompt.h"
+#include "Classes/levels/minigames/repair/ReassemblyPopup.h"
+
+class FixTeaTableLayer final : public ReassemblyPopup {
+ public:
+  static Ref<FixTeaTableLayer> create() { return make<FixTeaTableLayer>(); }
+
+  FixTeaTableLayer();
+
+  // Shows a turning hand over the table, or takes it away.
+  void hintRotate(bool show);
+  // Waits for a swipe, which resumes the armature and takes that hint away.
+  void startGestureRecognize();
+
+ private:
+  void initUI() override;
+  void startGame() override;
+  void onBrokenUp() override;
+  void onAllPartsPlaced() override;
+  void gameComplete();
+
+  Ref<SwipePrompt> swipePrompt = SwipePrompt::create();
+};
