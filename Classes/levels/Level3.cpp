@@ -11,7 +11,8 @@
 
 namespace {
 
-const LevelRules kRules{.number = 3, .scores = {{3, 100}, {4, 150}, {5, 200}}, .nextTool = NextTool::EnabledAndPulsed};
+const LevelRules kRules{
+    .number = 3, .scores = {{3, 100}, {4, 150}, {5, 200}}, .nextTool = NextTool::EnabledAndPulsed};
 
 constexpr const char* kRoom = "level_3";
 constexpr const char* kBroom = "tool_sweep";
@@ -51,7 +52,8 @@ void playSound(const char* effect) {
 Level3::Level3() : LevelScript(kRules) {}
 
 bool Level3::init() {
-  return initLevel("ui/level.ExportJson", "clean_room.png") && initModel() && initTools() && initItemChooseLayer();
+  return initLevel("ui/level.ExportJson", "clean_room.png") && initModel() && initTools() &&
+         initItemChooseLayer();
 }
 
 // It rests in the movement's first pose.
@@ -71,7 +73,8 @@ bool Level3::initModel() {
   if (!modelArmature || !rackArmature) return false;
   rubbishHeapArmature = addToRoom(kRoom, "rubbish_pile", LooseZ);
   rubbishHeapArmature->setVisible(false);
-  for (const Ref<Armature>& alive : {modelArmature, rackArmature, rubbishHeapArmature}) alive->play(alive->movementIndex());
+  for (const Ref<Armature>& alive : {modelArmature, rackArmature, rubbishHeapArmature})
+    alive->play(alive->movementIndex());
 
   waterArmature = addToRoom(kRoom, "water_diffusion", FloorZ);
   for (int pile = 1; pile <= kPileCount; ++pile) {
@@ -100,7 +103,8 @@ bool Level3::initItemChooseLayer() {
 
 void Level3::showShoppingCart() {
   cartArmature->playThen("shoppingcart_in", [cart = cartArmature.get()] {
-    cart->setTouchEnable([cart](const Touch& touch) { return NodraHelper3::isPointInArmature(cart, touch.location); });
+    cart->setTouchEnable(
+        [cart](const Touch& touch) { return NodraHelper3::isPointInArmature(cart, touch.location); });
   });
 }
 

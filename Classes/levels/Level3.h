@@ -1,5 +1,5 @@
-// Level 3: a messy room. The player sweeps and mops the floor, mends the desk, cleans the workbench, mends the tea
-// table and picks a tablecloth.
+// Level 3: a messy room. The player sweeps and mops the floor, mends the desk, cleans the workbench, mends
+// the tea table and picks a tablecloth.
 #pragma once
 
 #include "Classes/levels/LevelScript.h"

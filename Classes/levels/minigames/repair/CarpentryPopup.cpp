@@ -59,7 +59,8 @@ bool CarpentryPopup::onTouchBegan(const Touch& /*touch*/) {
 void CarpentryPopup::onTouchMoved(const Touch& /*touch*/) {
   if (!sawArmature) return;
   const int next = sawArmature->currentFrame() + kFramesPerStroke;
-  next < sawArmature->frameCount() - 1 ? sawArmature->goToFrameAndPause(next) : sawArmature->resumeAnimation();
+  next < sawArmature->frameCount() - 1 ? sawArmature->goToFrameAndPause(next)
+                                       : sawArmature->resumeAnimation();
   if (sawSoundId == 0) sawSoundId = audio().playEffect("sounds/0007/saw.mp3", true);
 }
 
@@ -131,7 +132,8 @@ void CarpentryPopup::beginHammering(Bone& place) {
   ++toolUses[Hammer];
   toolFor(Hammer).setEnable(false);
   if (!hammerHint) hammerHint = addHint("click", place.toWorld({}) + job.hammerHintOffset);
-  hammerArmature = addWorker(place.toWorld({}) + job.hammerOffset, [this, &place] { finishHammering(place); });
+  hammerArmature =
+      addWorker(place.toWorld({}) + job.hammerOffset, [this, &place] { finishHammering(place); });
   hammerArmature->playAndStop(job.hammerMovement);
   hammerArmature->onFrameEvent = [this, &place](Bone&, const std::string& blow) { strike(place, blow); };
 }

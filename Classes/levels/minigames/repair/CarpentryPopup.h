@@ -1,5 +1,5 @@
-// Mending a piece of furniture with two broken boards. Two cuts of the saw free a board, a new one is laid in,
-// two nails are put into it and the hammer drives them home. Each step hands the next tool its targets.
+// Mending a piece of furniture with two broken boards. Two cuts of the saw free a board, a new one is laid
+// in, two nails are put into it and the hammer drives them home. Each step hands the next tool its targets.
 #pragma once
 
 #include <array>

@@ -7,14 +7,18 @@ namespace {
 
 enum PartLook { Gone, Loose };
 
-constexpr Reassembly kTeaTable{.partCount = 4, .snapDistance = 50, .looseLook = Loose, .draggedAsPlaced = true, .partsZ = 10};
+constexpr Reassembly kTeaTable{
+    .partCount = 4, .snapDistance = 50, .looseLook = Loose, .draggedAsPlaced = true, .partsZ = 10};
 constexpr int kServeTea = 5;
 constexpr int kHintZ = 10;
 
 }  // namespace
 
 FixTeaTableLayer::FixTeaTableLayer()
-    : ReassemblyPopup({.armature = "SecondaryMenu3", .firstMovement = kBreakUp, .logsExitAs = "FixTeaTableLayer", .logsDismissal = true},
+    : ReassemblyPopup({.armature = "SecondaryMenu3",
+                       .firstMovement = kBreakUp,
+                       .logsExitAs = "FixTeaTableLayer",
+                       .logsDismissal = true},
                       kTeaTable) {}
 
 void FixTeaTableLayer::startGame() {

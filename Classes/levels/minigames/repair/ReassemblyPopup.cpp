@@ -76,6 +76,7 @@ void ReassemblyPopup::setToolDone() {
 
 void ReassemblyPopup::setLooks(const char* prefix, int display) {
   for (int number = 1; number <= job.partCount; ++number) {
-    if (Bone* bone = mainArmature->findBone(formatText("%s_%d", prefix, number))) bone->setDisplayIndex(display);
+    if (Bone* bone = mainArmature->findBone(formatText("%s_%d", prefix, number)))
+      bone->setDisplayIndex(display);
   }
 }

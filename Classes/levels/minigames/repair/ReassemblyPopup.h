@@ -7,7 +7,7 @@
 struct Reassembly {
   int partCount = 0;
   float snapDistance = 0;
-  int looseLook = 0;            // the display of a part's bone that its tool shows
+  int looseLook = 0;             // the display of a part's bone that its tool shows
   bool draggedAsPlaced = false;  // while dragged, a part looks as it will in its place
   int partsZ = 0;
 };
