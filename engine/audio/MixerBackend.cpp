@@ -34,26 +34,25 @@ struct Free {
 template <typename Sound>
 using Cache = std::unordered_map<std::string, std::unique_ptr<Sound, Free>>;
 
-// The decoder would play half a file and say nothing. A baked file's first frame tells its size, in the last
-// of three big-endian numbers behind a tag.
-bool isCutShort(std::string_view bytes) {
+// The decoder would play half a file and say nothing, and leaks on one that is no MP3. A baked file's first
+// frame tells its size, in the last of three big-endian numbers behind a tag.
+bool isWholeMp3(std::string_view bytes) {
   constexpr size_t kLatestTag = 36;
   constexpr size_t kSizeAfterTag = 12;
   constexpr size_t kSizeWidth = 4;
   const size_t tag = bytes.find("Xing");
-  if (tag > kLatestTag) return false;
-  if (bytes.size() < tag + kSizeAfterTag + kSizeWidth) return true;
+  if (tag > kLatestTag || bytes.size() < tag + kSizeAfterTag + kSizeWidth) return false;
   size_t size = 0;
   for (const unsigned char byte : bytes.substr(tag + kSizeAfterTag, kSizeWidth)) size = size << 8 | byte;
-  return bytes.size() < size;
+  return bytes.size() >= size;
 }
 
 template <typename Sound>
 Sound* decodeFile(const std::string& path, Sound* (*decode)(const char*)) {
   const std::optional<std::string> bytes = files::read(path);
   if (!bytes) return nullptr;
-  if (bytes->empty() || isCutShort(*bytes)) {
-    logBadFile(path, "the sound is cut short");
+  if (!isWholeMp3(*bytes)) {
+    logBadFile(path, "not a whole MP3 sound");
     return nullptr;
   }
   Sound* sound = decode(files::fullPath(path).c_str());

@@ -13,6 +13,12 @@
 using namespace engine;
 namespace fs = std::filesystem;
 
+// The leak checker's guess at where a library keeps its thread-local data goes wrong for the graphics
+// driver's, and crashes it. Without the guess it still finds all that such data points to.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
+
 std::string bakedResources() {
   return fs::read_symlink("/proc/self/exe").parent_path() / "resources";
 }

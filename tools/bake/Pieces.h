@@ -27,7 +27,8 @@ std::string atlasOf(const fs::path& sheet);
 
 class Pieces {
  public:
-  // Makes the pieces of a sheet (relative to the assets) known. Of two with one id, the earlier sheet's holds.
+  // Makes the pieces of a sheet (relative to the assets) known. Of two with one id, the earlier sheet's
+  // holds.
   void addSheet(Job& job, const fs::path& sheet);
 
   // `name` is an id, or "sheet#id" with the sheet's file name less ".svg". Null when there is no such piece.

@@ -144,6 +144,7 @@ TEST_F(NodeTest, AFrameInWhichNothingIsMadeOrRemovedAllocatesNothing) {
   node->listen(TouchListener{.onBegan = [](const Touch&) { return true; }, .onMoved = [](const Touch&) {}});
   press({1, 1});
   slide({2, 2});
+  director().draw();
 
   const size_t before = allocationsSoFar();
   for (int frame = 0; frame < 60; ++frame) {
