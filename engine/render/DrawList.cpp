@@ -88,8 +88,29 @@ void DrawList::finish() {
     batch.firstQuad = next;
     next += batch.quadCount;
   }
-  if (inOrder_) return;
+  if (!inOrder_) sortQuads();
+  while (drawCalls() > kMostDrawCalls && pairSmallestNeighbours()) continue;
+}
 
+bool DrawList::pairSmallestNeighbours() {
+  const auto area = [](const Batch& batch) { return batch.bounds.size.width * batch.bounds.size.height; };
+  Batch* smallest = nullptr;
+  float leastArea = 0;
+  for (size_t i = 1; i < batches_.size(); ++i) {
+    const Batch& first = batches_[i - 1];
+    Batch& second = batches_[i];
+    const bool taken = first.paired || second.paired || (i + 1 < batches_.size() && batches_[i + 1].paired);
+    const bool alike = first.blend == second.blend && first.clip == second.clip && !first.clip.writtenBit;
+    const bool fit = first.quadCount && second.quadCount && first.quadCount + second.quadCount <= kUsualQuads;
+    if (taken || !alike || !fit || (smallest && area(first) + area(second) >= leastArea)) continue;
+    smallest = &second;
+    leastArea = area(first) + area(second);
+  }
+  if (smallest) smallest->paired = true;
+  return smallest != nullptr;
+}
+
+void DrawList::sortQuads() {
   sorted_.resize(quads_.size());
   for (Batch& batch : batches_) batch.quadCount = 0;
   for (size_t i = 0; i < quads_.size(); ++i) {
@@ -101,8 +122,9 @@ void DrawList::finish() {
 }
 
 int DrawList::drawCalls() const {
-  return static_cast<int>(std::count_if(batches_.begin(), batches_.end(),
-                                        [](const Batch& batch) { return batch.quadCount > 0; }));
+  return static_cast<int>(std::count_if(batches_.begin(), batches_.end(), [](const Batch& batch) {
+    return batch.quadCount > 0 && !batch.paired;
+  }));
 }
 
 }  // namespace engine

@@ -46,10 +46,15 @@ struct Batch {
   std::uint32_t firstQuad = 0;
   std::uint32_t quadCount = 0;
   Rect bounds;
+  bool paired = false;  // it is drawn in one call with the batch before it
 };
 
 class DrawList {
  public:
+  // A frame with more batches has its smallest neighbours paired: one call then reads two textures, which
+  // costs more for each pixel.
+  static constexpr int kMostDrawCalls = 16;
+
   DrawList();
 
   // Starts anew. Quads that lie wholly outside `area` are dropped.
@@ -77,6 +82,8 @@ class DrawList {
 
  private:
   std::uint32_t batchFor(const Texture* texture, Blend blend, const Rect& bounds);
+  void sortQuads();
+  bool pairSmallestNeighbours();
 
   Rect area_;
   Clip clip_;

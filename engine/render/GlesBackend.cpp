@@ -14,7 +14,7 @@ namespace {
 constexpr std::uint32_t kQuadsPerCall = 65536 / 4;
 constexpr int kIndicesPerQuad = 6;
 
-enum Attribute : GLuint { kPosition, kUv, kColor, kBias };
+enum Attribute : GLuint { kPosition, kUv, kColor, kSource };
 
 // With up to about two of its pixels to one of ours, as at its own size, a picture is filtered as it is: that
 // is the sharpest and the fastest. A picture shrunk further is drawn from a smaller copy. The bias says which
@@ -27,16 +27,16 @@ constexpr const char* kVertexShader = R"(
   attribute vec2 position;
   attribute vec2 uv;
   attribute vec4 color;
-  attribute float bias;
+  attribute vec2 source;  // the bias, and 1 for the second texture of a pair
   uniform vec4 projection;  // scale, then offset
   varying vec2 place;
   varying vec4 tint;
-  varying float copy;
+  varying vec2 pick;
   void main() {
     gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
     place = uv;
     tint = color;
-    copy = bias;
+    pick = source;
   })";
 
 constexpr const char* kFragmentPrelude = R"(
@@ -48,13 +48,17 @@ constexpr const char* kFragmentPrelude = R"(
   uniform sampler2D picture;
   varying vec2 place;
   varying vec4 tint;
-  varying float copy;
-  vec4 shade() { return texture2D(picture, place, copy) * tint; }
+  varying vec2 pick;
+  vec4 shade() { return texture2D(picture, place, pick.x) * tint; }
 )";
 
 constexpr const char* kPlainShader = "void main() { gl_FragColor = texture2D(picture, place); }";
 
 constexpr const char* kPaintShader = "void main() { gl_FragColor = shade(); }";
+
+constexpr const char* kPairShader = R"(
+  uniform sampler2D second;
+  void main() { gl_FragColor = mix(shade(), texture2D(second, place, pick.x) * tint, pick.y); })";
 
 constexpr const char* kMaskShader = R"(
   uniform float alphaThreshold;
@@ -90,12 +94,12 @@ void bindBuffers() {
   glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
   glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
   glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
-  for (const Attribute attribute : {kPosition, kUv, kColor, kBias}) glEnableVertexAttribArray(attribute);
+  for (const Attribute attribute : {kPosition, kUv, kColor, kSource}) glEnableVertexAttribArray(attribute);
 }
 
-// Adds the bias of each corner, and tells whether any quad is drawn from a smaller copy.
-bool addBiases(std::span<const Quad> quads, const Texture& texture, float pixelsPerPoint,
-               std::vector<float>& biases) {
+// Adds the source of each corner, and tells whether any quad is drawn from a smaller copy.
+bool addSources(std::span<const Quad> quads, const Texture& texture, int unit, float pixelsPerPoint,
+                std::vector<Vec2>& sources) {
   const Vec2 leastPoints = Vec2{static_cast<float>(texture.width()), static_cast<float>(texture.height())} /
                            (kMostTexelsPerPixel * pixelsPerPoint);
   const auto squared = [](Vec2 side) { return side.x * side.x + side.y * side.y; };
@@ -105,17 +109,18 @@ bool addBiases(std::span<const Quad> quads, const Texture& texture, float pixels
   bool any = false;
   for (const Quad& quad : quads) {
     const bool shrunk = isShrunk(quad[0], quad[1]) || isShrunk(quad[0], quad[2]);
-    biases.insert(biases.end(), quad.size(), shrunk ? kSmallerCopy : kFullPicture);
+    sources.insert(sources.end(), quad.size(),
+                   {shrunk ? kSmallerCopy : kFullPicture, static_cast<float>(unit)});
     any = any || shrunk;
   }
   return any;
 }
 
-void drawQuads(std::span<const Quad> quads, std::span<const float> biases) {
-  glBufferData(GL_ARRAY_BUFFER, quads.size_bytes() + biases.size_bytes(), nullptr, GL_STREAM_DRAW);
+void drawQuads(std::span<const Quad> quads, std::span<const Vec2> sources) {
+  glBufferData(GL_ARRAY_BUFFER, quads.size_bytes() + sources.size_bytes(), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, quads.size_bytes(), quads.data());
-  glBufferSubData(GL_ARRAY_BUFFER, quads.size_bytes(), biases.size_bytes(), biases.data());
-  glVertexAttribPointer(kBias, 1, GL_FLOAT, GL_FALSE, 0, at(quads.size_bytes()));
+  glBufferSubData(GL_ARRAY_BUFFER, quads.size_bytes(), sources.size_bytes(), sources.data());
+  glVertexAttribPointer(kSource, 2, GL_FLOAT, GL_FALSE, 0, at(quads.size_bytes()));
   glDrawElements(GL_TRIANGLES, quads.size() * kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
 }
 
@@ -137,6 +142,10 @@ struct Projection {
 
 void enable(GLenum capability, bool enabled) {
   enabled ? glEnable(capability) : glDisable(capability);
+}
+
+void applyBlend(Blend blend) {
+  glBlendFunc(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination));
 }
 
 void applyScissor(const std::optional<Rect>& scissor, const Projection& projection,
@@ -182,7 +191,7 @@ const GlesTexture& asGles(const Texture& texture) {
 GlesBackend* GlesBackend::install(std::unique_ptr<GlWindow> window) {
   if (!window) return nullptr;
   auto backend = std::make_unique<GlesBackend>(std::move(window));
-  if (!backend->plain_.name || !backend->paint_.name || !backend->mask_.name) {
+  if (!backend->plain_.name || !backend->paint_.name || !backend->pair_.name || !backend->mask_.name) {
     logWarning("the graphics driver cannot compile the shaders");
     return nullptr;
   }
@@ -201,13 +210,16 @@ GlesBackend::GlesBackend(std::unique_ptr<GlWindow> window)
     : window_(std::move(window)),
       plain_(link(kPlainShader)),
       paint_(link(kPaintShader)),
+      pair_(link(kPairShader)),
       mask_(link(kMaskShader)) {
   SDL_GL_GetDrawableSize(window_->handle(), &viewport_.width, &viewport_.height);
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide_);
   // Plain OpenGL ES 2 makes smaller copies only of pictures whose sides are powers of two.
   mipmaps_ = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
   white_ = std::make_shared<GlesTexture>(window_, 1, 1, &kWhite, false);
-  biases_.reserve(kQuadsPerCall * 4);
+  sources_.reserve(kQuadsPerCall * 4);
+  glUseProgram(pair_.name);
+  glUniform1i(glGetUniformLocation(pair_.name, "second"), 1);
   bindBuffers();
   glEnable(GL_BLEND);
   glDisable(GL_DITHER);
@@ -221,7 +233,7 @@ GlesBackend::Program GlesBackend::link(const char* fragmentShader) {
   glBindAttribLocation(program, kPosition, "position");
   glBindAttribLocation(program, kUv, "uv");
   glBindAttribLocation(program, kColor, "color");
-  glBindAttribLocation(program, kBias, "bias");
+  glBindAttribLocation(program, kSource, "source");
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -268,30 +280,59 @@ void GlesBackend::drawInto(Texture& target, const DrawList& list, std::optional<
 void GlesBackend::draw(const DrawList& list, const Viewport& viewport, bool topRowFirst) {
   const Projection projection(list.area(), topRowFirst);
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-  for (const Program* program : {&plain_, &paint_, &mask_}) {
+  for (const Program* program : {&plain_, &paint_, &pair_, &mask_}) {
     glUseProgram(program->name);
     glUniform4f(program->projection, projection.scale.x, projection.scale.y, projection.offset.x,
                 projection.offset.y);
   }
 
-  for (const Batch& batch : list.batches()) {
+  const float pixelsPerPoint = viewport.width / list.area().size.width;
+  for (auto next = list.batches().begin(); next != list.batches().end();) {
+    const Batch& batch = *next++;
     if (batch.clearedBit) clearStencilBit(batch.clearedBit);
     applyScissor(batch.clip.scissor, projection, viewport);
     applyStencil(batch.clip);
+    if (next != list.batches().end() && next->paired) {
+      drawPair(batch, *next++, list.quads(), pixelsPerPoint);
+      continue;
+    }
     for (std::uint32_t done = 0; done < batch.quadCount; done += kQuadsPerCall) {
       drawCall(batch,
                list.quads().subspan(batch.firstQuad + done, std::min(batch.quadCount - done, kQuadsPerCall)),
-               viewport.width / list.area().size.width);
+               pixelsPerPoint);
     }
   }
 }
 
+bool GlesBackend::useTexture(int unit, const Batch& batch, std::span<const Quad> quads,
+                             float pixelsPerPoint) {
+  const GlesTexture& texture = asGles(batch.texture ? *batch.texture : *white_);
+  const bool shrunk = addSources(quads, texture, unit, pixelsPerPoint, sources_);
+  glActiveTexture(GL_TEXTURE0 + unit);
+  texture.bindAsSource(shrunk);
+  glActiveTexture(GL_TEXTURE0);
+  return shrunk;
+}
+
+void GlesBackend::drawPair(const Batch& first, const Batch& second, std::span<const Quad> all,
+                           float pixelsPerPoint) {
+  sources_.clear();
+  useTexture(0, first, all.subspan(first.firstQuad, first.quadCount), pixelsPerPoint);
+  useTexture(1, second, all.subspan(second.firstQuad, second.quadCount), pixelsPerPoint);
+  glUseProgram(pair_.name);
+  applyBlend(first.blend);
+  drawQuads(all.subspan(first.firstQuad, first.quadCount + second.quadCount), sources_);
+
+  // A texture that stays bound is not freed, and could be drawn into while it is read.
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
 // It takes the cheapest shader and filter that these quads can do with.
 void GlesBackend::drawCall(const Batch& batch, std::span<const Quad> quads, float pixelsPerPoint) {
-  const GlesTexture& texture = asGles(batch.texture ? *batch.texture : *white_);
-  biases_.clear();
-  const bool shrunk = addBiases(quads, texture, pixelsPerPoint, biases_);
-  texture.bindAsSource(shrunk);
+  sources_.clear();
+  const bool shrunk = useTexture(0, batch, quads, pixelsPerPoint);
 
   if (batch.clip.writtenBit) {
     glUseProgram(mask_.name);
@@ -300,9 +341,9 @@ void GlesBackend::drawCall(const Batch& batch, std::span<const Quad> quads, floa
   } else {
     const bool tinted = std::ranges::any_of(quads, [](const Quad& quad) { return quad[0].color != kWhite; });
     glUseProgram(shrunk || tinted ? paint_.name : plain_.name);
-    glBlendFunc(static_cast<GLenum>(batch.blend.source), static_cast<GLenum>(batch.blend.destination));
+    applyBlend(batch.blend);
   }
-  drawQuads(quads, biases_);
+  drawQuads(quads, sources_);
 }
 
 Image GlesBackend::read(const Texture& target) {

@@ -49,17 +49,21 @@ class GlesBackend final : public RenderBackend {
 
   bool canHold(int width, int height) const;
   void draw(const DrawList& list, const Viewport& viewport, bool topRowFirst);
+  // Answers whether any of the quads is drawn from a smaller copy.
+  bool useTexture(int unit, const Batch& batch, std::span<const Quad> quads, float pixelsPerPoint);
+  void drawPair(const Batch& first, const Batch& second, std::span<const Quad> all, float pixelsPerPoint);
   void drawCall(const Batch& batch, std::span<const Quad> quads, float pixelsPerPoint);
 
   Ref<GlWindow> window_;  // its context owns the programs and the buffers
   Viewport viewport_;
   Program plain_;  // for pictures that are neither tinted nor shrunk
   Program paint_;
+  Program pair_;
   Program mask_;
   int longestSide_ = 0;
   bool mipmaps_ = false;
   Ref<Texture> white_;
-  std::vector<float> biases_;
+  std::vector<Vec2> sources_;
 };
 
 }  // namespace engine

@@ -93,6 +93,16 @@ TEST_F(Gles, KeepsFineLinesEvenAtHalfSize) {
   }
 }
 
+TEST_F(Gles, DrawsAPileOfMoreTexturesThanItHasDrawCalls) {
+  constexpr int kPile = 24;
+  const auto shadeOf = [](int i) { return Color{static_cast<std::uint8_t>(10 * i), 0, 100}; };
+  for (int i = 0; i < kPile; ++i) scene().addChild(patch({{20.f * i, 0}, {100, 100}}, shadeOf(i)));
+
+  EXPECT_EQ(director().compose().drawCalls(), DrawList::kMostDrawCalls);
+  const Image frame = shot();
+  for (int i = 0; i < kPile; ++i) EXPECT_THAT(frame.at(20 * i + 10, 900), LooksLike(shadeOf(i))) << i;
+}
+
 TEST_F(Gles, DrawsAPictureAlikeWhateverSharesItsBatch) {
   Image stripes{64, 64, std::vector(64 * 64, kBlack)};
   for (size_t i = 0; i < stripes.pixels.size(); i += 8) std::fill_n(&stripes.pixels[i], 3, kWhite);
