@@ -335,6 +335,10 @@ void SpaTool::playUseArmatureTouchAnimation() {
   if (Armature* dragged = useArmatureWith(name() + "_pick")) dragged->play(name() + "_pick");
 }
 
+void SpaTool::beckon() {
+  if (Armature* resting = getNormalArmature()) resting->play(name() + "_pick");
+}
+
 void SpaTool::stopUseArmatureTouchAnimation() {
   if (Armature* dragged = useArmatureWith(name() + "_pick")) dragged->playAndStop(name() + "_pick");
 }

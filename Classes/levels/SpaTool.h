@@ -106,6 +106,8 @@ class SpaTool final : public Node {
   void stopUseArmatureWorkAnimation();
   void playUseArmatureTouchAnimation();
   void stopUseArmatureTouchAnimation();
+  // Plays "_pick" while it rests too, so that a tool that is waited for moves.
+  void beckon();
   void onPressStateChangedToPressed();
   void onPressStateChangedToNormal(bool animated);
 

@@ -59,6 +59,13 @@ bool PopupFrame::initMainArmature() {
   return true;
 }
 
+Ref<QVArmature> PopupFrame::addArmature(const std::string& movement, int z) {
+  Ref<QVArmature> armature = QVArmature::create(options.armature);
+  armature->playAndStop(movement);
+  contentNode->addChild(armature, z);
+  return armature;
+}
+
 void PopupFrame::addTools(std::span<const ToolSlot> slots, const ToolEntrance& entrance) {
   float wait = entrance.firstDelay;
   for (const ToolSlot& slot : slots) {

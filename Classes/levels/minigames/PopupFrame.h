@@ -14,6 +14,7 @@
 #include "Classes/QVGestureRecognizer.h"
 #include "Classes/levels/ToolSlot.h"
 #include "Classes/levels/minigames/SecondLevelBaseLayer.h"
+#include "Classes/widgets/QVArmature.h"
 #include "engine/scene/ParticleSystem.h"
 
 struct PopupOptions {
@@ -113,6 +114,8 @@ class PopupFrame : public SecondLevelBaseLayer {
   // Each tool rests on its `place` bone, aims at bones of `mainArmature`, calls this popup's handlers and
   // refuses a tap while it is disabled.
   void addTools(std::span<const ToolSlot> slots, const ToolEntrance& entrance = {});
+  // Another instance of the popup's armature in the content node, resting in the first pose of that movement.
+  Ref<QVArmature> addArmature(const std::string& movement, int z);
   // The tool of that name, which must have been added.
   SpaTool& toolNamed(std::string_view name) const { return requireTool(tools, name); }
   // A hand that circles about that point, or else about the bone "masca_bar", until it is taken away.

@@ -1,0 +1,50 @@
+// Making a donut: the batter is stirred, rolled flat and cut, and the ring is fried, put on a plate and
+// decorated. The plate is what it hands over.
+#pragma once
+
+#include "Classes/levels/minigames/cooking/FoodPopup.h"
+
+class MakeDonutLayer final : public FoodPopup {
+ public:
+  static Ref<MakeDonutLayer> create() { return make<MakeDonutLayer>(); }
+
+  MakeDonutLayer();
+
+  // Each changes the donut at once, with no flight.
+  void onCreamSelected(int index) { decorateAtOnce(1, index); }
+  void onDecorateSelected(int index) { decorateAtOnce(2, index); }
+  void onFruitSelected(int index) { decorateAtOnce(3, index); }
+
+ private:
+  enum Tool { RollingPin, Knife, Clamp };
+  // Where the donut is, once it has been cut.
+  enum class Donut { OnBoard, HeldRaw, InFryer, HeldFried, OnPlate };
+
+  void initUI() override;
+  void startMakeDonut();
+  void initTool();
+  void showTool(Tool index, bool show);
+
+  void onToolUp(SpaTool& tool, Vec2 point) override;
+  void onToolEnterRect(SpaTool& tool, const std::string& rectName, Vec2 point) override;
+  void onToolMoveInRect(SpaTool& tool, const std::string& rectName, Vec2 point) override;
+  void onToolLeaveRect(SpaTool& tool, const std::string& rectName, Vec2 point) override;
+
+  void roll();
+  void placeKnife();
+  void gestureCallBack() override;
+
+  void onClampArrived();
+  void aimClampAt(Armature& armature, const std::string& bone);
+  void pickUp(int look, Armature& nextPlace, const std::string& bone);
+  void putDown(Vec2 worldPoint, Callback<void()> done);
+  void fry();
+  void serve();
+  void showDecoratePlate();
+
+  Ref<Armature> board;
+  Ref<Armature> fryer;
+  Ref<Armature> plate;
+  Ref<QVArmature> decoratePlate;
+  Donut donut = Donut::OnBoard;
+};
