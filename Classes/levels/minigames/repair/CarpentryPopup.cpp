@@ -14,6 +14,7 @@ constexpr int kBoardCount = 2;
 constexpr int kNailsPerBoard = 2;
 constexpr int kNailCount = kBoardCount * kNailsPerBoard;
 constexpr int kFramesPerStroke = 2;
+constexpr int kReadyPulses = 3;
 
 constexpr int kSparkleZ = 30;
 constexpr int kWorkerZ = 50;
@@ -96,7 +97,7 @@ void CarpentryPopup::finishCut() {
 
 void CarpentryPopup::takeBoardOut(int board) {
   // The target is measured while the old board still shows.
-  toolFor(Board).addBoneRect(*mainArmature, numbered(job.boards, board));
+  handOver(Board, {numbered(job.boards, board)});
   if (Bone* crack = mainArmature->bone(numbered(job.cracks, board))) {
     sparkleOn(*crack);
     crack->setDisplayIndex(Bone::kNoDisplay);
@@ -111,13 +112,13 @@ void CarpentryPopup::layBoard(Bone& board) {
   sparkleOn(board);
   // With both boards out, either may be laid first. The nails go into that one, and never into the gap.
   const bool isFirst = board.name() == numbered(job.boards, kFirstBoard);
-  toolFor(Nail).addBoneRect(*mainArmature, nailPlacesOf(isFirst ? kFirstBoard : kSecondBoard));
+  handOver(Nail, nailPlacesOf(isFirst ? kFirstBoard : kSecondBoard));
   if (++toolUses[Board] == kBoardCount) toolFor(Board).setEnable(false);
 }
 
 void CarpentryPopup::putNailIn(Bone& place) {
   place.setDisplayIndex(PutIn);
-  toolFor(Hammer).addBoneRect(*mainArmature, place.name());
+  handOver(Hammer, {place.name()});
   if (++toolUses[Nail] == kNailCount) toolFor(Nail).setEnable(false);
 }
 
@@ -165,6 +166,12 @@ void CarpentryPopup::gameComplete() {
 }
 
 // ---- What the steps share
+
+// All four tools can be picked up at any time, so the one whose turn has come says so.
+void CarpentryPopup::handOver(Tool tool, const std::vector<std::string>& targets) {
+  toolFor(tool).addBoneRect(*mainArmature, targets);
+  QVActionManager::scaleUpAndDownNode(&toolFor(tool), kReadyPulses);
+}
 
 // A copy of the popup's armature, which leaves when its movement completes.
 Ref<Armature> CarpentryPopup::addWorker(Vec2 worldPoint, Callback<void()> done) {

@@ -59,6 +59,7 @@ class CarpentryPopup : public MiniGamePopup {
 
   SpaTool& toolFor(Tool tool) const { return toolNamed(job.tools[tool].name); }
   std::vector<std::string> nailPlacesOf(int board) const;
+  void handOver(Tool tool, const std::vector<std::string>& targets);
   Ref<Armature> addWorker(Vec2 worldPoint, Callback<void()> done);
   Ref<Armature> addHint(const char* gesture, Vec2 worldPoint);
   void sparkleOn(const Bone& bone);
