@@ -1,0 +1,212 @@
+// The workbench, the desk and the tea table, and their siblings: the dresser, the chair and the video camera.
+#include "Classes/levels/LevelSounds.h"
+#include "Classes/levels/minigames/cleaning/CleanDresserLayer.h"
+#include "Classes/levels/minigames/cleaning/CleanTableLayer.h"
+#include "Classes/levels/minigames/repair/FixChairLayer.h"
+#include "Classes/levels/minigames/repair/FixDeskLayer.h"
+#include "Classes/levels/minigames/repair/FixTeaTableLayer.h"
+#include "Classes/levels/minigames/repair/FixVidiconLayer.h"
+#include "tests/autoplay/PlayTest.h"
+#include "tests/autoplay/Players.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr Vec2 kBareSpot{60, 400};
+
+class FurniturePopups : public PlayTest {
+ protected:
+  // Until its tools have arrived.
+  template <class Popup>
+  Ref<Popup> open(const std::vector<std::string>& files = LEVEL_RESOURCE_LISTS.levels.at(2)) {
+    for (const std::string& file : files) armatures().load(file);
+    const Ref<Popup> opened = Popup::create();
+    opened->gameCompleteCallback = [this] { ++completions; };
+    popup = show(opened);
+    advance(3);
+    return opened;
+  }
+
+  // The automatic player goes on until its next gesture would begin with these words.
+  void playUpTo(const std::string& gesture) {
+    for (int look = 0; look < 200 && !popup->isCompleted(); ++look, advance(0.5f)) {
+      const Move move = playPopup(*popup);
+      if (move && move->name.starts_with(gesture)) return;
+      if (move) perform(move);
+    }
+    ASSERT_EQ(gesture, "the end");
+  }
+
+  Bone& bone(const std::string& name) const { return *popup->getMainArmature()->bone(name); }
+  Vec2 placeOf(const std::string& name) const { return ::centreOf(bone(name)); }
+  SpaTool& tool(size_t index) const { return *popup->getTools().at(index); }
+  std::string movement() const { return popup->getMainArmature()->movementName(); }
+
+  // In one leap, so that nothing on the way is touched. The finger stays down.
+  void bring(size_t toolIndex, Vec2 to) {
+    press(gripOn(tool(toolIndex)).value());
+    slide(to);
+  }
+
+  void drop(size_t toolIndex, Vec2 at) {
+    bring(toolIndex, at);
+    release(at);
+    advance(0.2f);
+  }
+
+  void closeAndReopen() {
+    tap(placeOf("btnClose"));
+    advance(1);
+    ASSERT_FALSE(popup->isShowing());
+    popup->show();
+    advance(1);
+  }
+
+  Ref<PopupFrame> popup;
+  int completions = 0;
+};
+
+// ---- Cleaning
+
+TEST_F(FurniturePopups, AStainIsRubbedAwayInSixtyFourStrokesOnceItsFoamHasSettled) {
+  open<CleanDresserLayer>(CleanDresserLayer::kFiles);
+  const Vec2 spot = placeOf("water_dresser_dirty_1");
+  const Node& stain = *bone("s_water_dresser_dirty_1").displayNode();
+  const auto rub = [&](int strokes) {
+    bring(1, spot);
+    for (int stroke = 0; stroke < strokes; ++stroke) slide(spot + Vec2{stroke % 2 ? -4.f : 4.f, 0});
+    release(spot);
+    advance(0.2f);
+  };
+
+  drop(0, spot);
+  rub(10);
+  EXPECT_EQ(stain.opacity(), kOpaque);
+  advance(1);
+  rub(63);
+  EXPECT_EQ(tool(1).getBoneRectCount(), 1);
+  rub(1);
+  EXPECT_EQ(tool(1).getBoneRectCount(), 0);
+  EXPECT_EQ(stain.opacity(), 0);
+}
+
+TEST_F(FurniturePopups, TheWorkbenchIsAlsoFinishedByTheTowelAfterThePolish) {
+  open<CleanTableLayer>();
+  while (tool(2).getBoneRectCount() > 0) perform(carryTool(tool(2)));
+  advance(1);
+  EXPECT_EQ(completions, 0);
+  tap(::centreOf(tool(2)));
+  EXPECT_EQ(sounds.timesPlayed(kWrongChoiceSound), 1);
+
+  playUpTo("the end");
+  EXPECT_EQ(completions, 1);
+  for (const Ref<Bone>& mark : popup->getMainArmature()->bones()) {
+    if (mark->name().starts_with("dirty") || mark->name().starts_with("workbench_scratch")) {
+      EXPECT_EQ(mark->displayNode()->opacity(), 0) << mark->name();
+    }
+  }
+}
+
+// ---- Carpentry
+
+TEST_F(FurniturePopups, TheSawFallsSilentWhenItsFingerGoesAndTheCutWaits) {
+  const Ref<FixDeskLayer> desk = open<FixDeskLayer>();
+  drop(0, placeOf("target_nail_1"));
+  const std::function<void()> interruptions[] = {[] { cancel(); }, [&] { desk->hide(); }};
+  for (const auto& interrupt : interruptions) {
+    press(kBareSpot);
+    slide(kBareSpot + Vec2{0, 20});
+    EXPECT_THAT(sounds.loopingEffects(), ElementsAre("sounds/0007/saw.mp3"));
+    interrupt();
+    advance(1);
+    EXPECT_THAT(sounds.loopingEffects(), IsEmpty());
+  }
+  EXPECT_EQ(desk->getSawArmature()->currentFrame(), 4);
+}
+
+TEST_F(FurniturePopups, NailsGoIntoTheBoardThatWasLaidAndNotIntoTheGap) {
+  open<FixDeskLayer>();
+  playUpTo("carry tool_board");
+  drop(1, placeOf("target_board_1"));
+  EXPECT_THAT(tool(2).getBoneRects(),
+              ElementsAre(testing::Key("target_nail_3"), testing::Key("target_nail_4")));
+
+  playUpTo("the end");
+  EXPECT_EQ(completions, 1);
+  for (const char* board : {"target_board_1", "target_board_2"}) EXPECT_EQ(bone(board).displayIndex(), 1);
+}
+
+TEST_F(FurniturePopups, ATapOnTheCloseButtonHammersWhileANailWaitsAndTheChairsNailSinksBlowByBlow) {
+  open<FixChairLayer>(FixChairLayer::kFiles);
+  playUpTo("carry hammer");
+  drop(3, placeOf("nail_target_1"));
+  tap(placeOf("btnClose"));
+
+  std::vector<int> looks;
+  for (int frame = 0; frame < 90; ++frame, step()) {
+    const int look = bone("nail_target_1").displayIndex();
+    if (looks.empty() || looks.back() != look) looks.push_back(look);
+  }
+  EXPECT_THAT(looks, ElementsAre(1, 2, 0));
+  EXPECT_EQ(sounds.timesPlayed("sounds/0007/hammer.mp3"), 3);
+  EXPECT_EQ(bone("chair_board_2").displayIndex(), 1) << "one nail does not hold a board";
+  EXPECT_TRUE(popup->isOpen());
+}
+
+// ---- Reassembly
+
+TEST_F(FurniturePopups, APartOfTheTeaTableSnapsInOnlyNearItsOwnPlace) {
+  open<FixTeaTableLayer>();
+  for (const Vec2 miss : {placeOf("target_2"), placeOf("target_1") + Vec2{50.1f, 0}}) {
+    drop(0, miss);
+    EXPECT_EQ(movement(), "missed");
+    advance(1);
+  }
+  bring(0, placeOf("target_1"));
+  EXPECT_EQ(bone("target_1").displayIndex(), 0) << "only the release decides";
+  slide(placeOf("target_1") + Vec2{49.9f, 0});
+  cancel();
+  EXPECT_EQ(bone("target_1").displayIndex(), 1);
+  EXPECT_FALSE(tool(0).isVisible());
+}
+
+TEST_F(FurniturePopups, TheTeaTablesSwipeHintGoesWithTheSwipe) {
+  const Ref<FixTeaTableLayer> table = open<FixTeaTableLayer>();
+  table->hintRotate(true);
+  table->startGestureRecognize();
+  ASSERT_NE(armatureShowing(*table, "turn"), nullptr);
+  drag(kBareSpot, kBareSpot + Vec2{100, 0});
+  EXPECT_EQ(armatureShowing(*table, "turn"), nullptr);
+}
+
+TEST_F(FurniturePopups, TheCamerasPartsWaitForItsCoverAndNeedACloserAim) {
+  open<FixVidiconLayer>(FixVidiconLayer::kFiles);
+  drag(::centreOf(tool(0)), placeOf("target_1"));
+  EXPECT_EQ(sounds.timesPlayed(kWrongChoiceSound), 1);
+
+  tap(placeOf("vidicon_cover"));
+  closeAndReopen();
+  drop(0, placeOf("target_1") + Vec2{0, 40.1f});
+  EXPECT_EQ(bone("target_1").displayIndex(), 0);
+  advance(1);
+  drop(0, placeOf("target_1") + Vec2{0, 39.9f});
+  EXPECT_EQ(bone("target_1").displayIndex(), 1);
+}
+
+TEST_F(FurniturePopups, TheCamerasCoverSnapsBackOnceHoweverItIsLetGo) {
+  open<FixVidiconLayer>(FixVidiconLayer::kFiles);
+  playUpTo("put the cover on");
+  const Vec2 cover = placeOf("vidicon_cover");
+  press(cover);
+  EXPECT_EQ(bone("vidicon_cover").displayNode(), nullptr);
+  press(cover, 1);
+  cancel();
+  release(cover, 1);
+  advance(3);
+  EXPECT_EQ(bone("vidicon_cover").displayIndex(), 1);
+  EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
