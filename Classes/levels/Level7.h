@@ -1,13 +1,52 @@
-// Level 7: dressing up.
+// Level 7: dressing up. Ivy's hair is combed, she gets an outfit, a hat and shoes, and a perfume is made and
+// sprayed on her.
 #pragma once
 
 #include "Classes/levels/LevelScript.h"
+
+class CombHairLayer;
+class MakePerfumeLayer;
 
 class Level7 final : public LevelScript {
  public:
   static Ref<Level7> create() { return make<Level7>(); }
 
-  Level7() : LevelScript({.number = 7}) {}
+  Level7();
 
-  bool init() override { return initLevel("ui/level.ExportJson"); }
+  bool init() override;
+
+  // Another way to do the first step, which the level itself does not offer.
+  void showCombHairLayer();
+
+ private:
+  bool initModel();
+  void initMessyHair();
+  bool initItemChooseLayers();
+  void onTipsLayerClosed(CoverLayer* cover) override;
+
+  void onToolDown(SpaTool& tool, Vec2 point) override;
+  void onToolUp(SpaTool& tool, Vec2 point) override;
+  void onToolEnterRect(SpaTool& tool, const std::string& rectName, Vec2 point) override;
+  void onToolTouchBegan(SpaTool& tool, Vec2 location) override;
+
+  void combStrand(SpaTool& comb, const std::string& strandName);
+  void onCombHairDone();
+
+  bool onClothSelected(const Node& item);
+  bool onHatSelected(const Node& item);
+  bool onShoesSelected(const Node& item);
+  void wear(std::string_view boneName, int display);
+  void sparkleAt(std::string_view boneName);
+
+  void showMakePerfumeLayer();
+  void onMakePerfumeDone();
+  void sprayPerfume(SpaTool& perfume, const std::string& hairName);
+  void onSprayed(SpaTool& perfume);
+  void playFinishEffect() override;
+
+  Ref<ChooseItemLayer> hatChooser;
+  Ref<ChooseItemLayer> clothChooser;
+  Ref<ChooseItemLayer> shoesChooser;
+  PopupSlot<MakePerfumeLayer> makePerfumeLayer;
+  PopupSlot<CombHairLayer> combHairLayer;
 };
