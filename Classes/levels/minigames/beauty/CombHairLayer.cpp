@@ -53,7 +53,7 @@ void CombHairLayer::shedHair(Vec2 worldPoint) {
   const Ref<ParticleSystem> hair = ParticleSystem::create("particles/hair.plist");
   if (!hair) return;
   hair->setPosition(toLocal(worldPoint));
-  hair->setAutoRemove(true);
+  hair->setRemovesWhenFinished(true);
   addChild(hair, kEffectZ);
 }
 
