@@ -32,10 +32,18 @@ constexpr const char* kHat = "tool_hat";
 constexpr const char* kShoes = "tool_shoes";
 constexpr const char* kPerfume = "tool_perfume";
 
-const LevelRules kRules{.number = 7, .scores = {{4, 400}}, .nextTool = NextTool::EnabledAndPulsed, .effectDelay = 2, .finishDelay = 4};
+const LevelRules kRules{.number = 7,
+                        .scores = {{4, 400}},
+                        .nextTool = NextTool::EnabledAndPulsed,
+                        .effectDelay = 2,
+                        .finishDelay = 4};
 
 const ToolSlot kTools[] = {
-    {.name = kComb, .target = "girl1_hair", .targetCount = kStrandCount, .rubSound = "sounds/public/hairbrush.mp3", .rubInterval = 0.25f},
+    {.name = kComb,
+     .target = "girl1_hair",
+     .targetCount = kStrandCount,
+     .rubSound = "sounds/public/hairbrush.mp3",
+     .rubInterval = 0.25f},
     {.name = kCloth, .target = "girl2_cloth"},
     {.name = kHat, .target = "hat"},
     {.name = kShoes, .target = "girl3_shoe1"},
@@ -73,10 +81,11 @@ bool Level7::initItemChooseLayers() {
   hatChooser = addChooser({.name = "hat",
                            .prefix = "hat_tool_",
                            .onSelected = [this](Node& item) { return onHatSelected(item); },
-                           .onConfirmed = [this](int) {
-                             audio().playEffect("sounds/voice/good_choice.mp3");
-                             setReusableToolDone(toolNamed(kHat));
-                           }});
+                           .onConfirmed =
+                               [this](int) {
+                                 audio().playEffect("sounds/voice/good_choice.mp3");
+                                 setReusableToolDone(toolNamed(kHat));
+                               }});
   clothChooser = addChooser({.name = "cloth",
                              .prefix = "uniform",
                              .gap = 200,
@@ -172,13 +181,15 @@ void Level7::wear(std::string_view boneName, int display) {
 }
 
 void Level7::sparkleAt(std::string_view boneName) {
-  QVActionManager::playToolDoneEffectAt(this, NodraHelper3::getNodeCenterWorld(modelArmature->bone(boneName)), kEffectZ);
+  QVActionManager::playToolDoneEffectAt(this, NodraHelper3::getNodeCenterWorld(modelArmature->bone(boneName)),
+                                        kEffectZ);
 }
 
 // ---- The perfume
 
 void Level7::showMakePerfumeLayer() {
-  if (openPopup(makePerfumeLayer, {.onDone = [this] { onMakePerfumeDone(); }, .z = kPopupZ})) setToolBoardVisiable(false);
+  if (openPopup(makePerfumeLayer, {.onDone = [this] { onMakePerfumeDone(); }, .z = kPopupZ}))
+    setToolBoardVisiable(false);
 }
 
 void Level7::onMakePerfumeDone() {

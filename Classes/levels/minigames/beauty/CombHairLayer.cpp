@@ -12,13 +12,21 @@ constexpr int kEffectZ = 100;
 constexpr int kMovesBetweenBursts = 40;
 
 const ToolSlot kTools[] = {
-    {.name = "comb", .place = "tool_pos", .target = "comb_hair_1", .rubSound = "sounds/public/hairbrush.mp3", .rubInterval = 0.25f},
+    {.name = "comb",
+     .place = "tool_pos",
+     .target = "comb_hair_1",
+     .rubSound = "sounds/public/hairbrush.mp3",
+     .rubInterval = 0.25f},
 };
 
 }  // namespace
 
 CombHairLayer::CombHairLayer()
-    : MiniGamePopup({.armature = "secondary_comb", .firstMovement = 0, .closesWhenComplete = true, .logsExitAs = "CombHairLayer", .logsMovementOnShow = true}) {}
+    : MiniGamePopup({.armature = "secondary_comb",
+                     .firstMovement = 0,
+                     .closesWhenComplete = true,
+                     .logsExitAs = "CombHairLayer",
+                     .logsMovementOnShow = true}) {}
 
 void CombHairLayer::startGame() {
   addTools(kTools, {.z = kCombZ, .growsIn = false});
