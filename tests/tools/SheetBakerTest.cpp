@@ -54,7 +54,7 @@ TEST_F(SheetBaker, CropsEachPieceWhereverItLiesAndDrawsItAlone) {
 
 TEST_F(SheetBaker, BakesAPieceOfLowDensityWithFewerPixelsAtTheSameSize) {
   const Json index =
-      atlas(R"(<rect id="soft" data-density="1.5" data-box="10 20 40 60" width="99" height="99"/>)");
+      atlas(R"(<g data-density="1.5"><rect id="soft" data-box="10 20 40 60" width="99" height="99"/></g>)");
   EXPECT_EQ(index["pieces"]["soft"]["ink"], Json({10, 20, 40, 60}));
   EXPECT_EQ(index["pieces"]["soft"]["pixels"][3], 90);
 }

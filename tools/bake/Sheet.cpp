@@ -68,8 +68,10 @@ std::optional<Box> fixedBoxOf(const XMLElement& piece) {
 
 // Only an atlas can say how large a piece is in points.
 double densityOf(const XMLElement& piece) {
-  if (!piece.Attribute("data-density")) return kPixelsPerPoint;
-  const double density = piece.DoubleAttribute("data-density");
+  const XMLElement* giver = &piece;
+  while (giver && !giver->Attribute("data-density")) giver = giver->Parent()->ToElement();
+  if (!giver) return kPixelsPerPoint;
+  const double density = giver->DoubleAttribute("data-density");
   if (density > 0 && density <= kPixelsPerPoint && !piece.Attribute("data-file")) return density;
   throw BadSource(attribute(piece, "id"), "data-density is above 0 and at most 2, and only for an atlas");
 }
