@@ -1,6 +1,7 @@
 #include "Classes/levels/overlays/LevelTips.h"
 
 #include "Classes/AudioHelper.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
@@ -18,7 +19,9 @@ bool LevelTips::init() {
     if (phase == TouchPhase::Ended) playExitAnim();
   };
   if (auto* picture = requireWidget<ImageView>(rootWidget, "transition_image")) {
-    picture->loadFile(formatText("ui/leveltips/transition_%d.png", levelIndex + 1));
+    const std::string file = formatText("ui/leveltips/transition_%d.png", levelIndex + 1);
+    picture->loadFile(file);
+    textures().remove(file);  // it is large and shown once, so it goes with the card
   }
   return true;
 }
