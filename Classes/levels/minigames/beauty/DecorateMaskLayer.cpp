@@ -87,8 +87,8 @@ void DecorateMaskLayer::popOrnament(const Bone& place, Callback<void()> done) {
     return done();
   }
   ornament->setPosition(toLocal(pointOnBone(place)));
-  ornament->run(
-      sequence(scaleTo(kPopSeconds, kPopScale), scaleTo(kPopSeconds, 1), call(std::move(done)), removeSelf()));
+  ornament->run(sequence(scaleTo(kPopSeconds, kPopScale), scaleTo(kPopSeconds, 1), call(std::move(done)),
+                         removeSelf()));
   addChild(ornament, kOrnamentZ);
 }
 

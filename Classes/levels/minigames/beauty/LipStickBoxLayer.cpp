@@ -15,8 +15,8 @@ constexpr int kBurstZ = 100;
 }  // namespace
 
 LipStickBoxLayer::LipStickBoxLayer()
-    : MiniGamePopup({.armature = "SecondaryMenu_gift", .firstMovement = kUntying, .closesWhenComplete = true}) {
-}
+    : MiniGamePopup(
+          {.armature = "SecondaryMenu_gift", .firstMovement = kUntying, .closesWhenComplete = true}) {}
 
 // At each of its frame events the ribbon waits for the next swipe.
 void LipStickBoxLayer::initUI() {
@@ -73,8 +73,8 @@ void LipStickBoxLayer::onBoxTouched() {
     lipstickTappable = true;
   });
   audio().playEffect("sounds/0007/lipstickbox.mp3");
-  QVActionManager::addBurst(*this, "particles/bigstep.plist", AdapterScreen::getInstance()->designSize.centre(),
-                            kBurstZ);
+  QVActionManager::addBurst(*this, "particles/bigstep.plist",
+                            AdapterScreen::getInstance()->designSize.centre(), kBurstZ);
 }
 
 void LipStickBoxLayer::onLipstickTouched() {

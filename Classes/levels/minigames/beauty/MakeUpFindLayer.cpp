@@ -87,7 +87,8 @@ bool MakeUpFindLayer::checkTargetTouch(Vec2 worldPoint) {
 void MakeUpFindLayer::onTargetTouched(Bone& group) {
   for (Bone* piece : group.childBones()) {
     uncovered.insert(piece);
-    fadeBoneAuto(piece, kFoundFadeStep, [this] { addProgress(); }, false);
+    fadeBoneAuto(
+        piece, kFoundFadeStep, [this] { addProgress(); }, false);
   }
 }
 
@@ -125,7 +126,9 @@ void MakeUpFindLayer::onTargetHint(Bone& group) {
   for (Bone* piece : group.childBones()) {
     const auto cover = [this, piece] { uncovered.erase(piece); };
     const auto fadeAway = [piece, cover] { fadeBoneAuto(piece, kHintFadeStep, cover, true); };
-    const auto linger = [this, fadeAway] { QVActionManager::delayCallFunction(this, kHintSeconds, fadeAway); };
+    const auto linger = [this, fadeAway] {
+      QVActionManager::delayCallFunction(this, kHintSeconds, fadeAway);
+    };
     uncovered.insert(piece);
     fadeBoneAuto(piece, kHintFadeStep, linger, false);
   }
