@@ -126,6 +126,15 @@ TEST_F(FurniturePopups, TheSawFallsSilentWhenItsFingerGoesAndTheCutWaits) {
   EXPECT_EQ(desk->getSawArmature()->currentFrame(), 4);
 }
 
+TEST_F(FurniturePopups, AFingerThatFollowsTheSawsHintSawsAlsoOnATallScreen) {
+  useScreen({540, 1260});
+  const Ref<FixDeskLayer> desk = open<FixDeskLayer>();
+  drop(0, placeOf("target_nail_1"));
+  const Vec2 hint = armatureShowing(*desk, "up_down")->toWorld({});
+  drag(hint - Vec2{0, 70}, hint + Vec2{0, 70});
+  EXPECT_GT(desk->getSawArmature()->currentFrame(), 0);
+}
+
 TEST_F(FurniturePopups, NailsGoIntoTheBoardThatWasLaidAndNotIntoTheGap) {
   open<FixDeskLayer>();
   playUpTo("carry tool_board");

@@ -44,7 +44,7 @@ TEST_F(Level3Test, EachStepChangesTheRoomAndTheScoreComesLate) {
   };
   const Step steps[] = {
       {"carry tool_hammer", {"rubbish_1", "rubbish_4", "splodge", "waterlogging_3"}, {}, 0},
-      {"carry tool_towl", {"crack_1", "crack_2"}, {"goods_1", "goods_6"}, 0},
+      {"carry tool_towl", {"crack_1", "crack_2"}, {"goods_2", "goods_6"}, 0},
       {"carry tool_glass", {"dirty_1", "dirty_4", "scratch_1", "scratch_4"}, {"oven", "juicer", "xxx"}, 100},
       {"tap tool_tablecloth", {"glass_crack"}, {"flower", "cover"}, 150},
   };

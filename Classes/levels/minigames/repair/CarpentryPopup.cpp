@@ -24,10 +24,6 @@ std::string numbered(const std::string& name, int number) {
   return formatText("%s_%d", name.c_str(), number);
 }
 
-Vec2 designCentre() {
-  return AdapterScreen::getInstance()->designSize.centre();
-}
-
 }  // namespace
 
 CarpentryPopup::CarpentryPopup(PopupOptions options, const Carpentry& job)
@@ -78,7 +74,7 @@ void CarpentryPopup::stopSawSound() {
 void CarpentryPopup::beginCut(const Bone& place) {
   ++toolUses[Saw];
   toolFor(Saw).setEnable(false);
-  if (!sawHint) sawHint = addHint("UpDown", designCentre());
+  if (!sawHint) sawHint = addHint("UpDown", screenCentre());
   sawArmature = addWorker(place.toWorld({}) + job.sawOffset, [this] { finishCut(); });
   sawArmature->play(job.sawMovement);
   sawArmature->pauseAnimation();
@@ -160,7 +156,8 @@ void CarpentryPopup::finishHammering(Bone& place) {
 }
 
 void CarpentryPopup::gameComplete() {
-  QVActionManager::playToolDoneEffectAt(mainArmature.get(), designCentre(), kSparkleZ);
+  const Vec2 middle = AdapterScreen::getInstance()->designSize.centre();
+  QVActionManager::playToolDoneEffectAt(mainArmature.get(), middle, kSparkleZ);
   if (!job.praise.empty()) audio().playEffect(job.praise);
   reportCompletion();
 }
