@@ -41,10 +41,6 @@ constexpr float kSweepSpeed = 0.4f;
 constexpr float kSweepSparkleDelay = 0.5f;
 constexpr float kMopStep = 5;
 
-void playSound(const char* effect) {
-  AudioHelper::getInstance()->playSound(effect);
-}
-
 }  // namespace
 
 // ---- Building
@@ -165,7 +161,7 @@ void Level3::sweep(SpaTool& broom, const std::string& target) {
     });
     pile->setSpeedScale(kSweepSpeed);
     pile->playThen(pile->name(), [this] { onPileSwept(); });
-    playSound("sounds/0007/sweep.mp3");
+    AudioHelper::getInstance()->playSound("sounds/0007/sweep.mp3");
     broom.removeBoneRect(target);
     break;
   }
@@ -195,7 +191,7 @@ void Level3::initRubbishTouchEvent() {
 }
 
 void Level3::showRubbishBox() {
-  playSound(kToolFlySound);
+  AudioHelper::getInstance()->playSound(kToolFlySound);
   trashCanArmature = addToRoom(kRoom, "trashcan_in", TrashCanZ);
   trashCanArmature->playThen("trashcan_in", [this] { trashCanArmature->play("trashcan_hint"); });
 }
@@ -205,19 +201,19 @@ void Level3::throwHeapAway() {
   if (!rubbishHeapArmature->isVisible()) return;
   rubbishHeapArmature->setVisible(false);
   heapTouchListener.remove();
-  playSound("sounds/0007/garbage.mp3");
+  AudioHelper::getInstance()->playSound("sounds/0007/garbage.mp3");
   trashCanArmature->playThen("trashcan", [this] { sendTrashCanOff(); });
 }
 
 void Level3::sendTrashCanOff() {
   trashCanArmature->playThen("trashcan_out", [this] { showBucket(); });
-  playSound("sounds/0008/trash_close.mp3");
-  playSound("sounds/0008/trash_leave_room.mp3");
+  AudioHelper::getInstance()->playSound("sounds/0008/trash_close.mp3");
+  AudioHelper::getInstance()->playSound("sounds/0008/trash_leave_room.mp3");
   playToolDoneEffectOnBone("trashcan_body", *trashCanArmature);
 }
 
 void Level3::showBucket() {
-  playSound(kToolFlySound);
+  AudioHelper::getInstance()->playSound(kToolFlySound);
   QVArmature* bucket = addToRoom<QVArmature>(kRoom, "bucket_in", LooseZ).get();
   bucket->play("bucket_in");
   bucket->onMovementEvent = [this, bucket](Armature&, MovementEvent event, const std::string& movement) {
@@ -227,14 +223,14 @@ void Level3::showBucket() {
     showWater();
   };
   bucket->setMovable(true);
-  bucket->onTouchBeganCallback = [](const Touch&) { playSound(kPickedSound); };
+  bucket->onTouchBeganCallback = [](const Touch&) { AudioHelper::getInstance()->playSound(kPickedSound); };
   bucket->onTouchEndedCallback = [bucket](const Touch&) {
     if (bucket->movementName() != "bucket_pour") bucket->play("bucket_pour");
   };
 }
 
 void Level3::showWater() {
-  playSound("sounds/0008/pourwater.mp3");
+  AudioHelper::getInstance()->playSound("sounds/0008/pourwater.mp3");
   waterArmature->playThen("water_diffusion", [this] { showMop(); });
 }
 
@@ -253,7 +249,7 @@ void Level3::onFloorMopped(SpaTool& mop, Vec2 lastPuddle) {
   setToolBoardVisiable(true);
   setToolDone(toolNamed(kBroom));
   playToolDoneEffectAt(lastPuddle);
-  playSound("sounds/voice/wow_looks_much_better.mp3");
+  AudioHelper::getInstance()->playSound("sounds/voice/wow_looks_much_better.mp3");
 }
 
 // ---- Step 2, the desk
