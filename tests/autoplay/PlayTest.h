@@ -27,12 +27,20 @@ class PlayTest : public GameTest {
 
   // Plays until `reached` holds between two gestures. False if it does not within ten game minutes.
   [[nodiscard]] static bool playUntil(LevelScript& level, const std::function<bool()>& reached) {
+    return followUntil([&level] { return playLevel(level); }, reached);
+  }
+  [[nodiscard]] static bool playUntil(PopupFrame& popup, const std::function<bool()>& reached) {
+    return followUntil([&popup] { return playPopup(popup); }, reached);
+  }
+
+ private:
+  static bool followUntil(const std::function<Move()>& player, const std::function<bool()>& reached) {
     const std::uint64_t giveUp = director().stepCount() + 10 * 60 * 60;
     while (director().stepCount() < giveUp) {
       for (int frame = 0; frame < 20; ++frame, step()) {
         if (reached()) return true;
       }
-      if (const Move move = playLevel(level)) perform(move);
+      if (const Move move = player()) perform(move);
     }
     return false;
   }

@@ -1,0 +1,215 @@
+#include "Classes/levels/LevelSounds.h"
+#include "Classes/levels/minigames/cooking/MakeCupcakeLayer.h"
+#include "Classes/levels/minigames/cooking/MakeDonutLayer.h"
+#include "Classes/levels/minigames/cooking/StirPasteLayer.h"
+#include "tests/autoplay/Decorating.h"
+#include "tests/autoplay/PlayTest.h"
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr Vec2 kWindow{320, 760};
+
+template <class Popup>
+class KitchenTest : public PlayTest {
+ protected:
+  KitchenTest() {
+    for (const std::string& file : kKitchenFiles) armatures().load(file);
+    scene().listen(TouchListener{.onBegan = [this](const Touch&) { return ++touchesBehind > 0; }});
+    popup = Popup::create();
+    popup->gameCompleteCallback = [this](const Ref<QVArmature>& food) { foods.push_back(food); };
+    popup->showInNode(scene(), 1);
+  }
+
+  // Plays until that step is next, and all has come to rest.
+  void reach(const std::string& stepName) {
+    ASSERT_TRUE(playUntil(*popup, [&] {
+      const Move next = playPopup(*popup);
+      return next && next->name.starts_with(stepName);
+    }));
+    advance(1);
+  }
+
+  // Of the topmost armature that shows the bone `beside`.
+  Bone& boneOf(const std::string& beside, const std::string& name) const {
+    return *armatureShowing(*popup, beside)->bone(name);
+  }
+  Bone& bone(const std::string& name) const { return boneOf(name, name); }
+  void tapClose() { tap(::centreOf(*popup->getCloseBone())); }
+  void tapItem(int tag) { tap(::centreOf(*popup->getPicker()->getItems().at(tag - 1))); }
+
+  Ref<Popup> popup;
+  std::vector<Ref<QVArmature>> foods;
+  int touchesBehind = 0;
+};
+
+class CupcakeTest : public KitchenTest<MakeCupcakeLayer> {
+ protected:
+  Vec2 cup(int number) const { return ::centreOf(bone("cup_in_" + std::to_string(number))); }
+  Vec2 dish() const { return ::centreOf(bone("dish")); }
+
+  std::vector<int> cupcakesShowing(const std::string& boneName) const {
+    std::vector<int> displays;
+    for (const Armature* cupcake : allShown<Armature>(*popup)) {
+      if (cupcake->findBone("cake_dome") && cupcake->bone("cake_dome")->isInMovement()) {
+        displays.push_back(cupcake->bone(boneName)->displayIndex());
+      }
+    }
+    return displays;
+  }
+};
+
+using DonutTest = KitchenTest<MakeDonutLayer>;
+
+// ---- The batter
+
+TEST_F(CupcakeTest, IngredientsGoInInAnyOrderAndTheSpoonWaitsForTheLastToLand) {
+  reach("carry tool_1");
+  const StirPasteLayer& batter = *topmost<StirPasteLayer>(*popup);
+  EXPECT_EQ(batter.getCloseBone(), nullptr);
+  for (const int index : {3, 0, 4, 2, 1}) perform(carryTool(*batter.getTools()[index]));
+  EXPECT_EQ(batter.getTools().size(), 5u);
+
+  advance(0.3f);
+  tap(::centreOf(*batter.getTools()[1]->getUseArmature()->bone("sugar")));
+  EXPECT_EQ(sounds.timesPlayed(kWrongChoiceSound), 1);
+  advance(1.5f);
+  EXPECT_EQ(batter.getTools().back()->name(), "spoon");
+  for (const char* place : {"bowl_flour", "bowl_sugar", "bowl_milk", "bowl_egg", "bowl_stir"}) {
+    EXPECT_EQ(bone(place).displayIndex(), 1) << place;
+    EXPECT_EQ(bone(place).opacity(), kOpaque) << place;
+  }
+}
+
+TEST_F(CupcakeTest, TheBatterChangesEveryTwentySixMovesHoweverOftenTheSpoonIsPutDown) {
+  reach("rub spoon");
+  const SpaTool& spoon = *topmost<StirPasteLayer>(*popup)->getTools().back();
+  const auto stir = [&](int moves) {
+    const Vec2 inBowl = spoon.getBoneRect("bowl_area").centre() - spoon.actingOffset();
+    press(gripOn(spoon).value());
+    for (int move = 0; move <= moves; ++move) slide(inBowl + Vec2{move % 2 * 10.f, 0});
+    release(inBowl + Vec2{moves % 2 * 10.f, 0});
+    advance(0.2f);
+  };
+  stir(20);
+  stir(5);
+  EXPECT_EQ(bone("bowl_stir").displayIndex(), 1);
+  stir(1);
+  EXPECT_EQ(bone("bowl_stir").displayIndex(), 2);
+}
+
+// ---- Cupcakes
+
+TEST_F(CupcakeTest, ACupcakeThatIsLetGoOrCancelledGoesBackToItsCup) {
+  reach("lift cupcake 1");
+  for (const bool cancelled : {false, true}) {
+    SCOPED_TRACE(cancelled);
+    press(cup(2));
+    press(cup(3), 1);
+    EXPECT_EQ(cupcakesShowing("cup").size(), 1u) << "a second finger lifts nothing";
+    release(cup(3), 1);
+    cancelled ? cancel() : release(cup(2));
+    EXPECT_THAT(cupcakesShowing("cup"), IsEmpty());
+    EXPECT_EQ(bone("cup_in_2").displayIndex(), 2);
+  }
+  ASSERT_TRUE(playUntil(*popup, [&] { return popup->isCompleted(); }));
+  EXPECT_THAT(cupcakesShowing("cup"), ElementsAre(6, 6, 6, 6));
+}
+
+TEST_F(CupcakeTest, ACupcakeLandsOnADishThatHasBeenHandedOver) {
+  reach("lift cupcake 3");
+  drag(cup(3), dish());
+  advance(0.2f);
+  drag(cup(4), dish());
+  ASSERT_TRUE(playUntil(*popup, [&] { return popup->isDecorating(); }));
+  tapClose();
+  ASSERT_EQ(foods.size(), 1u);
+  ASSERT_EQ(allShown<QVArmature>(*foods[0]).size(), 1u + 3);
+
+  foods[0]->setPosition({1000, 0});
+  advance(0.5f);
+  const std::vector<QVArmature*> served = allShown<QVArmature>(*foods[0]);
+  ASSERT_EQ(served.size(), 1u + 4);
+  for (const QVArmature* each : served) EXPECT_LT(distance(each->toWorld({}), dish()), 250);
+}
+
+// ---- Decorating
+
+TEST_F(CupcakeTest, AnItemChangesEveryCupcakeWhenItLandsAndTheLastOneStays) {
+  reach("choose cakecream");
+  tapItem(2);
+  tapItem(3);
+  EXPECT_THAT(cupcakesShowing("cakecream"), Each(0));
+  tapClose();
+  tapItem(1);
+  tapClose();
+  advance(0.6f);
+  EXPECT_EQ(foods.size(), 1u);
+  EXPECT_THAT(cupcakesShowing("cakecream"), ElementsAre(3, 3, 3, 3));
+  EXPECT_THAT(cupcakesShowing("cup"), Each(0));
+}
+
+TEST_F(DonutTest, EachItemOfEachCategoryHasItsPictureAndItsPlaceOnTheFood) {
+  reach("choose donut_cream");
+  SecondSelectUILayer& picker = *popup->getPicker();
+  for (Button* category : picker.getCategories()) {
+    tap(::centreOf(*category));
+    EXPECT_EQ(picker.getScrollView()->offset().x, picker.getScrollView()->minOffset().x);
+    advance(0.8f);
+    EXPECT_EQ(picker.getScrollView()->offset().x, 0);
+
+    const Bone& decorated = bone(popup->getDecorations().bones.at(category->tag() - 1));
+    EXPECT_EQ(decorated.displayCount(), std::ssize(picker.getItems()) + 1);
+    for (const Button* item : picker.getItems()) {
+      EXPECT_THAT(item->picture()->name,
+                  testing::HasSubstr(formatText("btn_donut_%d_item_%d", category->tag(), item->tag())));
+    }
+    tapItem(2);
+    advance(0.6f);
+    EXPECT_EQ(decorated.displayIndex(), 2);
+  }
+}
+
+// ---- The donut
+
+TEST_F(DonutTest, TheKnifeTakesNoSwipeWhileItsPopupIsHiddenOrGone) {
+  reach("cut the donut");
+  tapClose();
+  drag(kWindow, kWindow + Vec2{100, 0});
+  advance(1);
+  drag(kWindow, kWindow + Vec2{100, 0});
+  EXPECT_EQ(touchesBehind, 2);
+  popup->show();
+  advance(1);
+  EXPECT_TRUE(popup->isWaitingForSwipe());
+
+  popup->removeFromParent();
+  drag(kWindow, kWindow + Vec2{100, 0});
+  EXPECT_EQ(touchesBehind, 3);
+  EXPECT_EQ(sounds.timesPlayed("sounds/0008/getdount.mp3"), 0);
+}
+
+TEST_F(DonutTest, ADonutThatIsDroppedIsBackWhereItCameFrom) {
+  const auto pickUpAndDrop = [&](const Bone& source, int displayAfterwards) {
+    const SpaTool& clamp = *popup->getTools().back();
+    press(gripOn(clamp).value());
+    slide(::centreOf(source) - clamp.actingOffset());
+    EXPECT_NE(source.displayIndex(), displayAfterwards);
+    cancel();
+    EXPECT_EQ(source.displayIndex(), displayAfterwards);
+    advance(0.2f);
+  };
+  reach("carry the donut to fryer_donut");
+  pickUpAndDrop(bone("paste4"), 1);
+  reach("carry the donut to donut_in_plate");
+  EXPECT_THAT(sounds.loopingEffects(), IsEmpty());
+  pickUpAndDrop(boneOf("fryer", "fryer_donut"), 3);
+  pickUpAndDrop(boneOf("fryer", "fryer_donut"), 3);
+  EXPECT_TRUE(playUntil(*popup, [&] { return popup->isCompleted(); }));
+  EXPECT_EQ(sounds.timesPlayed("sounds/0008/fry.mp3"), 1);
+}
+
+}  // namespace
