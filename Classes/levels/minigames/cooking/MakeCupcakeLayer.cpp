@@ -178,6 +178,7 @@ void MakeCupcakeLayer::onTouchEnded(const Touch& /*touch*/) {
 }
 
 void MakeCupcakeLayer::addCupcakeOnDish(const Ref<Armature>& cupcake) {
+  bakedMould->bone("lifting_hand")->setVisible(false);  // the player has understood
   const Vec2 target =
       pointOnBone(*dish->bone(formatText("location%d", ++cupcakesOnDish))) + kOffsetFromLocation;
   // Measured now, because the dish may be handed over before the last cupcake lands.
