@@ -8,8 +8,10 @@ void SwipePrompt::showHint(Vec2 worldPoint, Turn turn) {
   addChild(hint);
 }
 
-void SwipePrompt::await(Callback<void()> onSwipe) {
+void SwipePrompt::await(Callback<void()> onSwipe, OtherTouches others) {
+  otherTouches = others;
   gestureRecognizer = QVGestureRecognizer::create();
+  gestureRecognizer->setSwallowTouch(swallowsTouches());
   gestureRecognizer->listenOnlyWhileShown(*this);
   gestureRecognizer->setGestureRecognizerCallBack(
       [this, onSwipe = std::move(onSwipe)](GestureRecognizerDetectType) {

@@ -7,6 +7,7 @@
 class SwipePrompt final : public Node {
  public:
   enum class Turn { Clockwise, Anticlockwise };
+  enum class OtherTouches { Swallowed, LetThrough };
 
   static Ref<SwipePrompt> create() { return make<SwipePrompt>(); }
 
@@ -14,11 +15,13 @@ class SwipePrompt final : public Node {
   void hideHint() { removeAllChildren(); }
 
   // The next swipe, in any direction, takes the hint away and calls `onSwipe`, once.
-  void await(Callback<void()> onSwipe);
+  void await(Callback<void()> onSwipe, OtherTouches others = OtherTouches::Swallowed);
   bool isWaiting() const { return gestureRecognizer != nullptr; }
+  bool swallowsTouches() const { return isWaiting() && otherTouches == OtherTouches::Swallowed; }
 
  private:
   void onExit() override { gestureRecognizer.reset(); }
 
   Ref<QVGestureRecognizer> gestureRecognizer;
+  OtherTouches otherTouches = OtherTouches::Swallowed;
 };

@@ -1,5 +1,6 @@
 #include "tests/autoplay/Looking.h"
 
+#include "Classes/levels/SwipePrompt.h"
 #include "Classes/levels/pickers/ChooseItemLayer.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Button.h"
@@ -104,4 +105,11 @@ Move chooseFrom(ChooseItemLayer& chooser, int tag) {
   const float most = window.size.height / 3;
   const Vec2 pull{0, std::clamp(window.centre().y - centreOf(*item).y, -most, most)};
   return dragThrough("scroll to " + what, {window.centre(), window.centre() + pull});
+}
+
+Move answerPrompt(std::string name, Node& root) {
+  constexpr Vec2 kHalfSwipe{60, 0};
+  if (std::ranges::none_of(allShown<SwipePrompt>(root), &SwipePrompt::isWaiting)) return std::nullopt;
+  const Vec2 middle = director().view().visibleRect().centre();
+  return dragThrough(std::move(name), {middle - kHalfSwipe, middle + kHalfSwipe});
 }

@@ -49,3 +49,6 @@ Move rubWithTool(const SpaTool& tool, int moves, std::string target = {});
 // One step towards taking item `tag` from an open side picker: scrolls to it, taps it, then closes the
 // picker.
 Move chooseFrom(ChooseItemLayer& chooser, int tag);
+
+// A swipe across the middle of the screen, while a prompt below `root` waits for one.
+Move answerPrompt(std::string name, Node& root);

@@ -57,7 +57,9 @@ Move PopupTarget::nextMove() {
   if (!present) return std::nullopt;
   Move move = playPopup(*present);
   const int closeAfter = player.opening.closeAfterSteps;
-  if (move && !closedEarly && closeAfter > 0 && stepsMade() >= closeAfter) {
+  const SwipePrompt* prompt = topmost<SwipePrompt>(*present);
+  const bool canBeClosed = !prompt || !prompt->swallowsTouches();
+  if (move && canBeClosed && !closedEarly && closeAfter > 0 && stepsMade() >= closeAfter) {
     return tapOn("close it early", present->getCloseBone());
   }
   return move;

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kMaskZ = -1;
-constexpr int kSwipeHintZ = 10;
+constexpr int kSwipeHintZ = 20;
 constexpr int kOwnEffectZ = 30;
 constexpr int kCompletionEffectZ = 100;
 constexpr int kShieldZ = 10000;
@@ -35,6 +35,7 @@ bool PopupFrame::init() {
   zoom->setPosition(contentNode->position());
   zoom->setScale(options.scalesInAtFirst && !options.embedded ? 0.f : 1.f);
   addChild(zoom);
+  addChild(swipePrompt, kSwipeHintZ);
 
   initTouchEvent();
   enter(State::Built);
@@ -176,7 +177,7 @@ void PopupFrame::enter(State next) {
   openingShield.setEnabled(state == State::Opening && !options.listensWhileOpening && !options.embedded);
   setVisible(state != State::Hidden);
   setHearsTouches(takesTouches);
-  if (recognizer) takesTouches ? recognizer->start() : recognizer->stop();
+  swipePrompt->setVisible(takesTouches);
 }
 
 bool PopupFrame::markCompleted() {
@@ -236,12 +237,8 @@ void PopupFrame::onToolUp(SpaTool& /*tool*/, Vec2 /*point*/) {
 // ---- A swipe
 
 void PopupFrame::hintRotate(bool show, Vec2 worldPoint) {
-  if (swipeHint) swipeHint->removeFromParent();
-  swipeHint = show ? Armature::create("common") : nullptr;
-  if (!swipeHint) return;
-  swipeHint->play("rotation");
-  swipeHint->setPosition(toLocal(worldPoint));
-  addChild(swipeHint, kSwipeHintZ);
+  swipePrompt->hideHint();
+  if (show) swipePrompt->showHint(worldPoint);
 }
 
 void PopupFrame::hintRotate(bool show) {
@@ -250,15 +247,8 @@ void PopupFrame::hintRotate(bool show) {
 }
 
 void PopupFrame::startGestureRecognize() {
-  recognizer = QVGestureRecognizer::create();
-  recognizer->setSwallowTouch(false);  // the close bone goes on working
-  recognizer->listenOnlyWhileShown(*this);
-  recognizer->setGestureRecognizerCallBack([this](GestureRecognizerDetectType) {
-    recognizer.reset();
-    hintRotate(false);
-    gestureCallBack();
-  });
-  if (hearsTouches()) recognizer->start();
+  // The close bone goes on working.
+  swipePrompt->await([this] { gestureCallBack(); }, SwipePrompt::OtherTouches::LetThrough);
 }
 
 // ---- Effects

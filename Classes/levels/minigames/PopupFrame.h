@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "Classes/QVGestureRecognizer.h"
+#include "Classes/levels/SwipePrompt.h"
 #include "Classes/levels/ToolSlot.h"
 #include "Classes/levels/minigames/SecondLevelBaseLayer.h"
 #include "Classes/widgets/QVArmature.h"
@@ -71,7 +71,7 @@ class PopupFrame : public SecondLevelBaseLayer {
   bool isCompleted() const { return completed; }
   Armature* getMainArmature() const { return mainArmature.get(); }
   Bone* getCloseBone() const { return closeBone; }
-  bool isWaitingForSwipe() const { return recognizer != nullptr; }
+  bool isWaitingForSwipe() const { return swipePrompt->isWaiting(); }
   // In the order in which they were added.
   const std::vector<Ref<SpaTool>>& getTools() const { return tools; }
 
@@ -131,6 +131,7 @@ class PopupFrame : public SecondLevelBaseLayer {
   Ref<Armature> mainArmature;
   Bone* closeBone = nullptr;
   std::vector<Ref<SpaTool>> tools;
+  const Ref<SwipePrompt> swipePrompt = SwipePrompt::create();
 
  private:
   enum class State { Built, Opening, Open, Hiding, Hidden, Dismissing };
@@ -160,6 +161,4 @@ class PopupFrame : public SecondLevelBaseLayer {
   Ref<Node> zoom = Node::create();  // its scale is the one at which the popup is drawn
   Ref<ParticleSystem> effectParticle;
   ListenerHandle openingShield;
-  Ref<Armature> swipeHint;
-  Ref<QVGestureRecognizer> recognizer;
 };

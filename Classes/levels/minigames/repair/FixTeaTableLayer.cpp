@@ -5,10 +5,13 @@
 
 namespace {
 
-enum PartLook { Gone, Loose };
-
-constexpr Reassembly kTeaTable{
-    .partCount = 4, .snapDistance = 50, .looseLook = Loose, .draggedAsPlaced = true, .partsZ = 10};
+constexpr int kLooseLook = 1;
+constexpr Reassembly kTeaTable{.partCount = 4,
+                               .snapDistance = 50,
+                               .looseLook = kLooseLook,
+                               .draggedAsPlaced = true,
+                               .partsZ = 10,
+                               .breakUpSound = "sounds/0007/disperse.mp3"};
 constexpr int kServeTea = 5;
 constexpr int kHintZ = 10;
 
@@ -20,17 +23,6 @@ FixTeaTableLayer::FixTeaTableLayer()
                        .logsExitAs = "FixTeaTableLayer",
                        .logsDismissal = true},
                       kTeaTable) {}
-
-void FixTeaTableLayer::startGame() {
-  audio().playEffect("sounds/0007/disperse.mp3");
-  ReassemblyPopup::startGame();
-}
-
-void FixTeaTableLayer::onBrokenUp() {
-  mainArmature->playAndStop(kPartPlaced);
-  initTool();
-  setLooks("part", Gone);
-}
 
 void FixTeaTableLayer::onAllPartsPlaced() {
   mainArmature->playThen(kServeTea, [this] {

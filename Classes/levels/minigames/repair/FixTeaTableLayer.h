@@ -17,8 +17,6 @@ class FixTeaTableLayer final : public ReassemblyPopup {
 
  private:
   void initUI() override;
-  void startGame() override;
-  void onBrokenUp() override;
   void onAllPartsPlaced() override;
   void gameComplete();
 

@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr int kTakenLook = 0;
 constexpr int kPlacedLook = 1;
 
 }  // namespace
@@ -15,10 +16,17 @@ ReassemblyPopup::ReassemblyPopup(PopupOptions options, Reassembly job)
     : MiniGamePopup(std::move(options)), job(job) {}
 
 void ReassemblyPopup::startGame() {
+  if (job.breakUpSound) audio().playEffect(job.breakUpSound);
   mainArmature->onFrameEvent = [](Bone&, const std::string& event) {
     if (event == "effect") audio().playEffect("sounds/level1/tray_out.mp3");
   };
   mainArmature->playThen(kBreakUp, [this] { onBrokenUp(); });
+}
+
+void ReassemblyPopup::onBrokenUp() {
+  mainArmature->playAndStop(job.placedMovement);
+  initTool();
+  setLooks("part", kTakenLook);
 }
 
 void ReassemblyPopup::initTool() {
@@ -55,7 +63,7 @@ void ReassemblyPopup::onToolUp(SpaTool& tool, Vec2 /*point*/) {
   Bone& place = *mainArmature->bone(tool.name());
   const float away = distance(pointOnBone(place), NodraHelper3::getNodeCenterWorld(&tool.getUseHolder()));
   logDebug("distance: %.f", away);
-  away < job.snapDistance ? snapIn(tool, place) : mainArmature->play(kPartMissed);
+  away < job.snapDistance ? snapIn(tool, place) : mainArmature->play(job.missedMovement);
 }
 
 void ReassemblyPopup::snapIn(SpaTool& part, Bone& place) {
@@ -66,7 +74,7 @@ void ReassemblyPopup::snapIn(SpaTool& part, Bone& place) {
   part.restoreTool(false);
   part.setEnable(false);
   part.setVisible(false);
-  mainArmature->play(kPartPlaced);
+  mainArmature->play(job.placedMovement);
   setToolDone();
 }
 

@@ -10,26 +10,29 @@ struct Reassembly {
   int looseLook = 0;             // the display of a part's bone that its tool shows
   bool draggedAsPlaced = false;  // while dragged, a part looks as it will in its place
   int partsZ = 0;
+  int placedMovement = 3;  // by index
+  int missedMovement = 4;
+  const char* breakUpSound = nullptr;
 };
 
 class ReassemblyPopup : public MiniGamePopup {
  protected:
-  // The movements that all such armatures have, by index.
-  static constexpr int kBreakUp = 1;
-  static constexpr int kPartPlaced = 3;
-  static constexpr int kPartMissed = 4;
+  static constexpr int kBreakUp = 1;  // the index of that movement in all such armatures
 
   static constexpr int kSparkleZ = 30;
   static constexpr float kPartStagger = 0.1f;
 
   ReassemblyPopup(PopupOptions options, Reassembly job);
 
-  // Calls `initTool` once the parts lie where they are to be picked up.
-  virtual void onBrokenUp() = 0;
+  // The parts lie where they are to be picked up: calls `initTool`, and takes their pictures off the
+  // armature.
+  virtual void onBrokenUp();
   virtual void onAllPartsPlaced() = 0;
 
   // Plays the break-up.
   void startGame() override;
+  void onToolDown(SpaTool& tool, Vec2 point) override;
+  void onToolEnterRect(SpaTool& tool, const std::string& rectName, Vec2 point) override;
   void onToolUp(SpaTool& tool, Vec2 point) override;
 
   void initTool();
@@ -37,8 +40,6 @@ class ReassemblyPopup : public MiniGamePopup {
   void setLooks(const char* prefix, int display);
 
  private:
-  void onToolDown(SpaTool& tool, Vec2 point) override;
-  void onToolEnterRect(SpaTool& tool, const std::string& rectName, Vec2 point) override;
   void snapIn(SpaTool& part, Bone& place);
   void setToolDone();
 
