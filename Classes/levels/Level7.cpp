@@ -125,7 +125,8 @@ void Level7::onToolEnterRect(SpaTool& tool, const std::string& rectName, Vec2 /*
 }
 
 void Level7::onToolTouchBegan(SpaTool& /*tool*/, Vec2 /*location*/) {
-  showMakePerfumeLayer();
+  // The board can still be tapped while it makes way for a picker, and would come back on top of that.
+  if (std::ranges::none_of(getChoosers(), &ChooseItemLayer::isOpen)) showMakePerfumeLayer();
 }
 
 // ---- Combing

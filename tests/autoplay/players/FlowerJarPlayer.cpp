@@ -13,7 +13,8 @@ Move pickAndStir(Popup& popup) {
                *std::ranges::find(popup.getChoices(), wanted.displayIndex(), &Bone::displayIndex));
 }
 
-const PopupPlayer maskPlayer("MakeMaskPerfumeLayer", pickAndStir<MakeMaskPerfumeLayer>, {.level = 6});
+const PopupPlayer maskPlayer("MakeMaskPerfumeLayer", pickAndStir<MakeMaskPerfumeLayer>,
+                             {.files = {"levels/level6/secondary_mask.ExportJson"}});
 const PopupPlayer perfumePlayer("MakePerfumeLayer", pickAndStir<MakePerfumeLayer>, {.level = 7});
 
 }  // namespace

@@ -47,7 +47,8 @@ void CombHairLayer::onToolLeaveRect(SpaTool& /*tool*/, const std::string& rectNa
 void CombHairLayer::onToolMoveInRect(SpaTool& tool, const std::string& rectName, Vec2 point) {
   Bone* tangle = mainArmature->bone(rectName);
   const int opacity = fadeBone(tangle, 1, true);
-  if (opacity % kMovesBetweenBursts == 0) shedHair(point);
+  if (opacity % kMovesBetweenBursts == 0)
+    QVActionManager::addBurst(*this, "particles/hair.plist", point, kEffectZ);
   if (opacity > 0) return;
 
   tool.removeBoneRect(rectName);
@@ -55,14 +56,6 @@ void CombHairLayer::onToolMoveInRect(SpaTool& tool, const std::string& rectName,
   tool.setVisible(false);
   playToolDoneEffectAt(NodraHelper3::getNodeCenterWorld(tangle));
   gameComplete();
-}
-
-void CombHairLayer::shedHair(Vec2 worldPoint) {
-  const Ref<ParticleSystem> hair = ParticleSystem::create("particles/hair.plist");
-  if (!hair) return;
-  hair->setPosition(toLocal(worldPoint));
-  hair->setRemovesWhenFinished(true);
-  addChild(hair, kEffectZ);
 }
 
 void CombHairLayer::playToolDoneEffectAt(Vec2 worldPoint) {

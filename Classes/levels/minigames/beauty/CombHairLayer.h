@@ -17,6 +17,5 @@ class CombHairLayer final : public MiniGamePopup {
   void onToolEnterRect(SpaTool& tool, const std::string& rectName, Vec2 point) override;
   void onToolLeaveRect(SpaTool& tool, const std::string& rectName, Vec2 point) override;
   void onToolMoveInRect(SpaTool& tool, const std::string& rectName, Vec2 point) override;
-  void shedHair(Vec2 worldPoint);
   void gameComplete();
 };
