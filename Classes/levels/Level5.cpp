@@ -17,7 +17,11 @@ const LevelRules kRules{.number = 5, .scores = {{3, 500}, {4, 600}, {5, 700}}};
 const ToolSlot kTools[] = {
     {.name = "poster", .frame = "icon1_poster.png", .tapOnly = true},
     {.name = "cake_big", .frame = "icon2_cake.png", .target = "cake_big", .byOverlap = true},
-    {.name = "cake_small", .frame = "icon3_cake.png", .target = "cake_small", .targetCount = 2, .byOverlap = true},
+    {.name = "cake_small",
+     .frame = "icon3_cake.png",
+     .target = "cake_small",
+     .targetCount = 2,
+     .byOverlap = true},
     {.name = "figure", .frame = "icon4_design.png", .tapOnly = true},
     {.name = "paintbrush", .frame = "icon5_signature.png", .target = "signature", .byOverlap = true},
 };
@@ -50,9 +54,12 @@ Vec2 worldCentre(const Node& node) {
 }
 
 void makeDraggable(Node& figure) {
-  const auto follow = [&figure](const Touch& touch) { figure.setPosition(figure.position() + touch.delta()); };
+  const auto follow = [&figure](const Touch& touch) {
+    figure.setPosition(figure.position() + touch.delta());
+  };
   figure.listen(TouchListener{
-      .onBegan = [&figure](const Touch& touch) { return NodraHelper3::isPointInNode(&figure, touch.location); },
+      .onBegan =
+          [&figure](const Touch& touch) { return NodraHelper3::isPointInNode(&figure, touch.location); },
       .onMoved = follow,
       .onEnded = follow});
 }
@@ -197,7 +204,9 @@ bool Level5::onSmallCakeSelected(Node& item) {
 
 void Level5::onSmallCakeConfirmed() {
   QVActionManager::delayCallFunction(this, kSmallCakeCheckDelay, [this] {
-    const auto hasCake = [this](const char* plate) { return modelArmature->bone(plate)->displayIndex() != kEmptySpot; };
+    const auto hasCake = [this](const char* plate) {
+      return modelArmature->bone(plate)->displayIndex() != kEmptySpot;
+    };
     if (hasCake("cake_small_1") && hasCake("cake_small_2")) setReusableToolDone(toolNamed("cake_small"));
   });
 }
@@ -241,11 +250,13 @@ void Level5::showSecondSignatureLayer() {
 void Level5::onSignatureDone(const Ref<Sprite>& drawing) {
   if (signatureSprite) signatureSprite->removeFromParent();
   signatureSprite = drawing;
+  hideBoneNode(nullptr, "signature_spot");
   drawing->setScale(kCardScale);
   drawing->setPosition(modelLayer->toLocal(worldCentre(*modelArmature->bone("signature"))) + kCardOffset);
   modelLayer->addChild(drawing, kCardZ);
   playToolDoneEffectAt(worldCentre(*drawing));
-  QVActionManager::delayCallFunction(this, kCardDoneDelay, [this] { setReusableToolDone(toolNamed("paintbrush")); });
+  QVActionManager::delayCallFunction(this, kCardDoneDelay,
+                                     [this] { setReusableToolDone(toolNamed("paintbrush")); });
 }
 
 // ---- The photo, and the end

@@ -52,9 +52,15 @@ void PhotoStep::onPermissionGrantedResult(int requestCode, bool granted) {
 }
 
 void PhotoStep::saveImage() {
-  const Ref<RenderTexture> photo = capture(/*withBackground=*/true);
+  // A picture of the whole screen is large. The pictures of closed cards make room for it, and the photo's
+  // texture goes before the print's comes.
+  director().purgeCaches();
+  Ref<RenderTexture> photo = capture(/*withBackground=*/true);
+  if (!photo) return onAlbumResult(false, nullptr);
+  const Image image = photo->read();
+  photo = nullptr;
   const Ref<RenderTexture> print = capture(/*withBackground=*/false);
-  if (!photo || !print) return onAlbumResult(false, nullptr);
+  if (!print) return onAlbumResult(false, nullptr);
 
   if (const auto flash = ParticleSystem::create("particles/camera.plist")) {
     flash->setPosition(screenCentre());
@@ -64,8 +70,7 @@ void PhotoStep::saveImage() {
   audio().playEffect("sounds/public/camera.mp3");
 
   const auto answer = [this, frame = print->frame()](bool success) { onAlbumResult(success, frame); };
-  PWLInternalLibManager::getInstance()->saveToAlbum(photo->read(), whileOnStage(std::function(answer)),
-                                                    "default");
+  PWLInternalLibManager::getInstance()->saveToAlbum(image, whileOnStage(std::function(answer)), "default");
 }
 
 Ref<RenderTexture> PhotoStep::capture(bool withBackground) const {

@@ -18,7 +18,8 @@ bool SignatureNode::initWithContentSize(Size size) {
 }
 
 bool SignatureNode::initDrawNode() {
-  canvas = ScrawlTexture::create(static_cast<int>(contentSize().width), static_cast<int>(contentSize().height));
+  canvas =
+      ScrawlTexture::create(static_cast<int>(contentSize().width), static_cast<int>(contentSize().height));
   if (!canvas) return false;
   canvas->setUpPen(kBrushTypeBrush, "levels/public/solid_brush50.png", kPenScale);
   canvas->setPenOpacity(kPenOpacity);

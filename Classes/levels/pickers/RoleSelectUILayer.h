@@ -1,4 +1,4 @@
-// A picker of roles, on the layout of the decoration picker. No level opens it.
+// A picker of roles, in the box of the decoration picker, whose layout it shares. No level opens it.
 #pragma once
 
 #include "Classes/levels/pickers/BigItemPicker.h"
@@ -8,4 +8,12 @@ class RoleSelectUILayer final : public BigItemPicker {
   static Ref<RoleSelectUILayer> create() { return make<RoleSelectUILayer>(); }
 
   RoleSelectUILayer() : BigItemPicker({.layout = "ui/second_ui_select.ExportJson", .itemBox = "role_box"}) {}
+
+  bool init() override {
+    if (!BigItemPicker::init()) return false;
+    for (const Ref<Node>& part : rootWidget->children()) {
+      part->setVisible(part->name() == "box" || part->name() == "roles");
+    }
+    return true;
+  }
 };

@@ -27,7 +27,8 @@ std::vector<Vec2> trace(Vec2 centre, float turns, Shape shape) {
   constexpr int kPointsInATurn = 40;
   std::vector<Vec2> points;
   for (int point = 0; point <= static_cast<int>(turns * kPointsInATurn); ++point) {
-    points.push_back(centre + shape(static_cast<float>(point) * 2 * std::numbers::pi_v<float> / kPointsInATurn));
+    points.push_back(centre +
+                     shape(static_cast<float>(point) * 2 * std::numbers::pi_v<float> / kPointsInATurn));
   }
   return points;
 }
@@ -43,19 +44,29 @@ std::vector<Vec2> arch(float radius) {
 const std::vector<Stroke> kPicture = {
     {"the red arch", Crayon::Red, arch(160)},
     {"the yellow arch", Crayon::Yellow, arch(142)},
-    {"the sun", Crayon::Yellow, trace({165, 85}, 4, [](float angle) { return around(angle) * angle * 1.5f; })},
+    {"the sun", Crayon::Yellow,
+     trace({165, 85}, 4, [](float angle) { return around(angle) * angle * 1.5f; })},
     {"the grass", Crayon::Green,
-     trace({-205, -112}, 9, [](float angle) { return Vec2{angle * 7.2f, 9 * std::sin(angle)}; })},
+     trace({-205, -112}, 9,
+           [](float angle) {
+             return Vec2{angle * 7.2f, 9 * std::sin(angle)};
+           })},
     {"the blue arch", Crayon::Sky, arch(124)},
-    {"the cloud", Crayon::Sky, trace({-160, 90}, 1, [](float angle) {
-       const Vec2 rim = around(angle) * (1 + 0.25f * std::abs(std::sin(angle * 4)));
-       return Vec2{rim.x * 42, rim.y * 24};
-     })},
+    {"the cloud", Crayon::Sky,
+     trace({-160, 90}, 1,
+           [](float angle) {
+             const Vec2 rim = around(angle) * (1 + 0.25f * std::abs(std::sin(angle * 4)));
+             return Vec2{rim.x * 42, rim.y * 24};
+           })},
     {"the purple arch", Crayon::Purple, arch(106)},
-    {"the heart", Crayon::Pink, trace({-10, -42}, 1, [](float angle) {
-       const float side = std::sin(angle);
-       return Vec2{16 * side * side * side, 13 * std::cos(angle) - 5 * std::cos(2 * angle) - 2 * std::cos(3 * angle)} * 2.6f;
-     })},
+    {"the heart", Crayon::Pink,
+     trace({-10, -42}, 1,
+           [](float angle) {
+             const float side = std::sin(angle);
+             return Vec2{16 * side * side * side,
+                         13 * std::cos(angle) - 5 * std::cos(2 * angle) - 2 * std::cos(3 * angle)} *
+                    2.6f;
+           })},
 };
 
 Move takeCrayon(ScrollView& palette, const Stroke& stroke) {
@@ -70,7 +81,8 @@ Move takeCrayon(ScrollView& palette, const Stroke& stroke) {
 Move drawCard(SecondSignatureLayer& panel) {
   for (const Stroke& stroke : kPicture) {
     if (timesMade("draw " + stroke.name) > 0) continue;
-    if (timesMade("take the crayon for " + stroke.name) == 0) return takeCrayon(*topmost<ScrollView>(panel), stroke);
+    if (timesMade("take the crayon for " + stroke.name) == 0)
+      return takeCrayon(*topmost<ScrollView>(panel), stroke);
     std::vector<Vec2> points = stroke.points;
     for (Vec2& point : points) point += centreOf(*panel.find("draw_container"));
     return Gesture{.name = "draw " + stroke.name}.addStroke(points);
@@ -90,7 +102,8 @@ constexpr Toy kToys[] = {{2, {-215, -375}}, {6, {-125, 0}}, {1, {0, 0}}};
 // Each toy lands in the middle, and is carried off before the next is taken.
 Move placeToys(Level5& level, ChooseItemLayer& chooser) {
   for (const Toy& toy : kToys) {
-    if (timesMade(formatText("choose icon4_figure_%d", toy.number)) == 0) return chooseFrom(chooser, toy.number);
+    if (timesMade(formatText("choose icon4_figure_%d", toy.number)) == 0)
+      return chooseFrom(chooser, toy.number);
     const std::string carry = formatText("carry figure %d", toy.number);
     if (timesMade(carry) > 0 || toy.place == Vec2() || level.getFigures().empty()) continue;
     const Node& figure = *level.getFigures().back();
@@ -119,7 +132,8 @@ Move useTool(Level5& level, const SpaTool& tool) {
 
 Move decorate(Level5& level) {
   if (topmost<ScreenShotDoneLayer>(level)) return std::nullopt;
-  if (auto* picker = topmost<CakeSelectUILayer>(level)) return tapButton("choose the big cake", *picker, "cake_1");
+  if (auto* picker = topmost<CakeSelectUILayer>(level))
+    return tapButton("choose the big cake", *picker, "cake_1");
   if (auto* panel = topmost<SecondSignatureLayer>(level)) return drawCard(*panel);
   for (const Ref<ChooseItemLayer>& chooser : level.getChoosers()) {
     if (chooser->isOpen()) return pick(level, *chooser);
