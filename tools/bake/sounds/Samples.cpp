@@ -124,7 +124,8 @@ void wrap(Samples& samples, double seconds) {
   // The encoder takes a file's edges for steps out of silence, and rings there. So the seam moves a little
   // earlier, to where the wave crosses zero.
   const auto reach = static_cast<ptrdiff_t>(std::min(length, framesIn(0.01)));
-  std::ranges::rotate(samples, std::ranges::min_element(samples.end() - reach, samples.end(), {}, magnitude));
+  const auto quietest = std::ranges::min_element(samples.end() - reach, samples.end(), {}, magnitude);
+  std::rotate(samples.begin(), quietest, samples.end());
 }
 
 }  // namespace bake
