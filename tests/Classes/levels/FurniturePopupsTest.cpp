@@ -6,8 +6,7 @@
 #include "Classes/levels/minigames/repair/FixDeskLayer.h"
 #include "Classes/levels/minigames/repair/FixTeaTableLayer.h"
 #include "Classes/levels/minigames/repair/FixVidiconLayer.h"
-#include "tests/autoplay/PlayTest.h"
-#include "tests/autoplay/Players.h"
+#include "tests/Classes/levels/PopupPlayTest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -16,56 +15,12 @@ namespace {
 
 constexpr Vec2 kBareSpot{60, 400};
 
-class FurniturePopups : public PlayTest {
+class FurniturePopups : public PopupPlayTest {
  protected:
-  // Until its tools have arrived.
   template <class Popup>
   Ref<Popup> open(const std::vector<std::string>& files = LEVEL_RESOURCE_LISTS.levels.at(2)) {
-    for (const std::string& file : files) armatures().load(file);
-    const Ref<Popup> opened = Popup::create();
-    opened->gameCompleteCallback = [this] { ++completions; };
-    popup = show(opened);
-    advance(3);
-    return opened;
+    return PopupPlayTest::open<Popup>(files);
   }
-
-  // The automatic player goes on until its next gesture would begin with these words.
-  void playUpTo(const std::string& gesture) {
-    for (int look = 0; look < 200 && !popup->isCompleted(); ++look, advance(0.5f)) {
-      const Move move = playPopup(*popup);
-      if (move && move->name.starts_with(gesture)) return;
-      if (move) perform(move);
-    }
-    ASSERT_EQ(gesture, "the end");
-  }
-
-  Bone& bone(const std::string& name) const { return *popup->getMainArmature()->bone(name); }
-  Vec2 placeOf(const std::string& name) const { return ::centreOf(bone(name)); }
-  SpaTool& tool(size_t index) const { return *popup->getTools().at(index); }
-  std::string movement() const { return popup->getMainArmature()->movementName(); }
-
-  // In one leap, so that nothing on the way is touched. The finger stays down.
-  void bring(size_t toolIndex, Vec2 to) {
-    press(gripOn(tool(toolIndex)).value());
-    slide(to);
-  }
-
-  void drop(size_t toolIndex, Vec2 at) {
-    bring(toolIndex, at);
-    release(at);
-    advance(0.2f);
-  }
-
-  void closeAndReopen() {
-    tap(placeOf("btnClose"));
-    advance(1);
-    ASSERT_FALSE(popup->isShowing());
-    popup->show();
-    advance(1);
-  }
-
-  Ref<PopupFrame> popup;
-  int completions = 0;
 };
 
 // ---- Cleaning
