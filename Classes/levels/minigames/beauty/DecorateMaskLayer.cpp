@@ -93,5 +93,5 @@ void DecorateMaskLayer::popOrnament(const Bone& place, Callback<void()> done) {
 }
 
 void DecorateMaskLayer::setToolDone() {
-  if (++finishedTools == std::size(kTools)) gameComplete();
+  if (++finishedTools == tools.size()) gameComplete();
 }

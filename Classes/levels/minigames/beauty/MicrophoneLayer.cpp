@@ -33,6 +33,7 @@ void MicrophoneLayer::onExit() {
 void MicrophoneLayer::initTools() {
   for (int number = 1; number <= kKnobCount; ++number) {
     const std::string name = formatText("target_pos_%d", number);
+    if (!mainArmature->bone(name + "_begin") || !mainArmature->bone(name + "_end")) continue;
     const Ref<Sprite> knob = NodraHelper3::getNewDisplaySprite(mainArmature->bone(name));
     if (!knob) {
       logProblem("The bone %s shows no picture", name.c_str());
