@@ -2,6 +2,7 @@
 
 #include "Classes/utils/NodraHelper3.h"
 #include "Classes/utils/QVVisibleRect.h"
+#include "Classes/widgets/LoadingLayer.h"
 #include "engine/armature/ArmatureLibrary.h"
 #include "engine/core/Director.h"
 #include "engine/render/Texture.h"
@@ -36,7 +37,7 @@ AsyncLoadResourcesLayer::~AsyncLoadResourcesLayer() {
 
 bool AsyncLoadResourcesLayer::init() {
   if (showImage) {
-    NodraHelper3::AddNodeAutoAdapte(Sprite::create("loading.png"), this, QVVisibleRect::getDesignCeneter());
+    NodraHelper3::AddNodeAutoAdapte(LoadingLayer::createPicture(), this, QVVisibleRect::getDesignCeneter());
   }
   return true;
 }

@@ -33,13 +33,20 @@ Ref<LoadingLayer> LoadingLayer::createAndShowInRunningScene(InterstitialType kin
   return cover;
 }
 
+Ref<Sprite> LoadingLayer::createPicture() {
+  constexpr float kBakedScale = 0.75f;
+  Ref<Sprite> picture = Sprite::create("loading.png");
+  if (picture) picture->setScale(1 / kBakedScale);
+  return picture;
+}
+
 LoadingLayer::~LoadingLayer() {
   logDebug("~LoadingLayer");
   LoadingStack::getInstance()->removeLoadingLayer(this);
 }
 
 bool LoadingLayer::init(InterstitialType kind) {
-  loadingSprite = Sprite::create("loading.png");
+  loadingSprite = createPicture();
   if (!loadingSprite || !initWithColor(kClear)) return false;
 
   loadingSprite->setOpacity(0);

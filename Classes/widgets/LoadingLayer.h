@@ -16,6 +16,9 @@ class LoadingLayer final : public CoverLayer {
   // Empty when there is no running scene, or when that has a loading cover as a direct child.
   static Ref<LoadingLayer> createAndShowInRunningScene(InterstitialType kind);
 
+  // The picture that covers the screen while something loads. Empty if it is missing.
+  static Ref<Sprite> createPicture();
+
   ~LoadingLayer() override;
 
   using CoverLayer::init;
