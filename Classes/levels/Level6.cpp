@@ -139,6 +139,7 @@ void Level6::onExit() {
 void Level6::onTipsLayerClosed(CoverLayer* cover) {
   LevelScript::onTipsLayerClosed(cover);
   showModelAnimation(ModelAnimationDef::Idle);
+  enableTool(toolNamed("glove"));
 }
 
 void Level6::updateModelExpression() {

@@ -28,7 +28,8 @@ class Level6Test : public PlayTest {
   // Whether a tap gets as far as a listener behind everything else.
   static bool tapGetsThrough(Vec2 at) {
     bool heard = false;
-    const Subscription last = input().listen(TouchListener{.onBegan = [&](const Touch&) { return heard = true; }}, 9);
+    const Subscription last =
+        input().listen(TouchListener{.onBegan = [&](const Touch&) { return heard = true; }}, 9);
     tap(at);
     return heard;
   }
@@ -43,8 +44,8 @@ TEST_F(Level6Test, OnlyTwoFingersThatComeCloserSqueezeAPimple) {
 
   Gesture three = pinch("", pimple, 100, 20);
   three.addStroke({pimple, pimple + Vec2{0, 5}, pimple + Vec2{0, 10}, pimple + Vec2{0, 15}}, 0, 2);
-  for (const Gesture& idle : {dragThrough("", {pimple, pimple + Vec2{0, 60}}), three, pinch("", pimple, 100, 200),
-                              pinch("", pimple, 260, 160)}) {
+  for (const Gesture& idle : {dragThrough("", {pimple, pimple + Vec2{0, 60}}), three,
+                              pinch("", pimple, 100, 200), pinch("", pimple, 260, 160)}) {
     perform(idle);
     ASSERT_EQ(tool(0).getBoneRectCount(), 3);
   }
