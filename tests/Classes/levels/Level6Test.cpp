@@ -145,8 +145,7 @@ TEST_F(Level6Test, TheAwaitedSwipeTakesNoTouchWhileHiddenOrAfterTheLevel) {
   director().replaceScene(Scene::create());
   step();
   EXPECT_TRUE(tapGetsThrough({400, 400}));
-  drag({300, 400}, {500, 400});
-  EXPECT_TRUE(popup->isWaitingForSwipe());
+  EXPECT_FALSE(popup->isWaitingForSwipe());  // the recognizer ended with its popup
 }
 
 TEST_F(Level6Test, AMascaraThatIsFinishedOutOfSightLeavesTheBoardInReach) {
