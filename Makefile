@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 CTEST = ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all run test sanitize soak lint format setup clean
+.PHONY: all run test sanitize soak lint format screenshots setup clean
 
 all: build/build.ninja
 	cmake --build build -j $(JOBS)
@@ -27,6 +27,10 @@ soak: build/sanitize/build.ninja
 
 lint: setup
 	tools/lint.sh $(JOBS)
+
+screenshots: build/build.ninja
+	cmake --build build -j $(JOBS) --target autoplay
+	tools/screenshots.sh build/autoplay docs/screenshots.jpg
 
 format: setup
 	git ls-files -co --exclude-standard '*.h' '*.cpp' | xargs clang-format -i

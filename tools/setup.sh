@@ -6,6 +6,8 @@ packages=(
   # Building and checking
   g++ make cmake ninja-build pkg-config ccache mold git clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The README's sheet of screenshots
+  imagemagick
   # The game
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
