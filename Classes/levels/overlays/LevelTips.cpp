@@ -38,5 +38,6 @@ void LevelTips::initTouchListener() {
     if (phase != TouchPhase::Ended) return;
     logDebug("level tips touch end!!");
     playExitAnim();
+    rootWidget->onTouch = nullptr;
   };
 }

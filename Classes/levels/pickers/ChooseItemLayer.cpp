@@ -40,6 +40,7 @@ bool ChooseItemLayer::init() {
 
   NodraHelper3::addTouchEventToChildButtons(
       panelContainer, [this](Widget& sender, TouchPhase phase) { touchEvent(sender, phase); });
+  itemScrollView->setInertia(true);
   itemScrollView->setScrollBar(false);
   itemScrollView->setBounce(true);
   return true;

@@ -25,8 +25,13 @@ class SecondSelectUILayer final : public Layer {
 
   // Drops it by a screen's height, once.
   void playEnterAnim();
+  // It has no exit of its own: it goes with the popup that holds it.
+  void playExitAnim() {}
   // From now on it takes no touches.
-  void close() { root->setEnabled(false); }
+  void close() {
+    root->setEnabled(false);
+    playExitAnim();
+  }
 
   int getCategoryCount() const { return categoryCount; }
   int getCurrentCategory() const { return currentCategory; }
