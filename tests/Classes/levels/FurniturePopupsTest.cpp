@@ -90,6 +90,20 @@ TEST_F(FurniturePopups, AFingerThatFollowsTheSawsHintSawsAlsoOnATallScreen) {
   EXPECT_GT(desk->getSawArmature()->currentFrame(), 0);
 }
 
+TEST_F(FurniturePopups, TheDesksBoardSparklesWhereItWasWhenItIsCutFree) {
+  open<FixDeskLayer>();
+  playUpTo("carry tool_board");
+  const Vec2 board = bone("target_board_1").toWorld({});
+  const auto sparkles = [&](const Node& parent) {
+    return std::ranges::count_if(parent.children(), [&](const Ref<Node>& child) {
+      return dynamic_cast<const ParticleSystem*>(child.get()) && distance(child->toWorld({}), board) < 1;
+    });
+  };
+  EXPECT_EQ(sparkles(*popup->getMainArmature()), 1);
+  EXPECT_EQ(sparkles(*popup), 0);
+  EXPECT_EQ(bone("target_board_1").displayNode(), nullptr);
+}
+
 TEST_F(FurniturePopups, NailsGoIntoTheBoardThatWasLaidAndNotIntoTheGap) {
   open<FixDeskLayer>();
   playUpTo("carry tool_board");

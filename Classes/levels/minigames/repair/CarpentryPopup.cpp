@@ -94,11 +94,15 @@ void CarpentryPopup::finishCut() {
 void CarpentryPopup::takeBoardOut(int board) {
   // The target is measured while the old board still shows.
   handOver(Board, {numbered(job.boards, board)});
-  if (Bone* crack = mainArmature->bone(numbered(job.cracks, board))) {
-    sparkleOn(*crack);
-    crack->setDisplayIndex(Bone::kNoDisplay);
+  Bone* const crack = mainArmature->bone(numbered(job.cracks, board));
+  Bone* const old = mainArmature->findBone(numbered(job.boards, board));
+  if (job.cutFreeSparklesOnBoard && old) {
+    QVActionManager::playToolDoneEffectAt(mainArmature.get(), old->toWorld({}), kSparkleZ);
   }
-  if (Bone* old = mainArmature->findBone(numbered(job.boards, board))) old->setDisplayIndex(Bone::kNoDisplay);
+  if (!job.cutFreeSparklesOnBoard && crack) sparkleOn(*crack);
+  for (Bone* const gone : {crack, old}) {
+    if (gone) gone->setDisplayIndex(Bone::kNoDisplay);
+  }
 }
 
 // ---- Boards and nails
@@ -144,7 +148,7 @@ void CarpentryPopup::strike(Bone& place, const std::string& blow) {
 void CarpentryPopup::finishHammering(Bone& place) {
   hammerArmature = nullptr;
   if (hammerHint) hammerHint->setVisible(false);
-  place.setDisplayIndex(Driven);
+  if (job.nailLookAfterBlow.empty()) place.setDisplayIndex(Driven);
 
   const int board = std::ranges::count(nailPlacesOf(kFirstBoard), place.name()) ? kFirstBoard : kSecondBoard;
   if (++drivenNails[board] == kNailsPerBoard) {

@@ -14,6 +14,8 @@ struct Carpentry {
   std::string cracks;             // likewise
   int looseBoardLook = 0;
   int nailedBoardLook = 0;
+  // Where a board that is cut free sparkles: on the armature at the board's pivot, or else over its crack.
+  bool cutFreeSparklesOnBoard = false;
 
   // The saw and the hammer at work. The offsets count from the nail place.
   std::string sawMovement;
@@ -21,7 +23,8 @@ struct Carpentry {
   std::string hammerMovement;
   Vec2 hammerOffset;
   Vec2 hammerHintOffset;
-  // For a nail that sinks blow by blow: its display after each frame event of the hammer.
+  // For a nail that sinks blow by blow: its display after each frame event of the hammer. The last blow
+  // drives it in; without this table the end of the stroke does.
   std::map<std::string, int> nailLookAfterBlow;
 
   std::string praise;

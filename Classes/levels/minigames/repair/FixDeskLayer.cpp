@@ -14,6 +14,7 @@ const Carpentry kDesk{
     .cracks = "target_crack",
     .looseBoardLook = 2,
     .nailedBoardLook = 1,
+    .cutFreeSparklesOnBoard = true,
     .sawMovement = "tool_saw_use",
     .sawOffset = {-10, 30},
     .hammerMovement = "tool_hammer_use",

@@ -9,7 +9,7 @@ namespace {
 
 enum Movement { CoverOpens = 2, CoverShut = 5, StartsUp = 6, CoverSnapsBack = 7, AwaitsCover = 8 };
 
-constexpr Reassembly kCamera{.partCount = 5, .snapDistance = 40, .partsZ = 1000};
+constexpr Reassembly kCamera{.partCount = 5, .snapDistance = 40, .aimsAtPivot = true, .partsZ = 1000};
 constexpr int kEmptyPlaceLook = 0;
 constexpr int kFittedCoverLook = 1;
 constexpr int kCoverZ = 100;

@@ -61,14 +61,18 @@ void ReassemblyPopup::onToolEnterRect(SpaTool& /*tool*/, const std::string& rect
 
 void ReassemblyPopup::onToolUp(SpaTool& tool, Vec2 /*point*/) {
   Bone& place = *mainArmature->bone(tool.name());
-  const float away = distance(pointOnBone(place), NodraHelper3::getNodeCenterWorld(&tool.getUseHolder()));
+  const float away = distance(pointOf(place), NodraHelper3::getNodeCenterWorld(&tool.getUseHolder()));
   logDebug("distance: %.f", away);
   away < job.snapDistance ? snapIn(tool, place) : mainArmature->play(job.missedMovement);
 }
 
+Vec2 ReassemblyPopup::pointOf(const Bone& place) const {
+  return job.aimsAtPivot ? place.toWorld({}) : pointOnBone(place);
+}
+
 void ReassemblyPopup::snapIn(SpaTool& part, Bone& place) {
   audio().playEffect(kPickedSound);
-  QVActionManager::playToolDoneEffectAt(this, pointOnBone(place), kSparkleZ);
+  QVActionManager::playToolDoneEffectAt(this, pointOf(place), kSparkleZ);
   place.setDisplayIndex(kPlacedLook);
   part.removeBoneRect(place.name());
   part.restoreTool(false);

@@ -9,6 +9,7 @@ struct Reassembly {
   float snapDistance = 0;
   int looseLook = 0;             // the display of a part's bone that its tool shows
   bool draggedAsPlaced = false;  // while dragged, a part looks as it will in its place
+  bool aimsAtPivot = false;      // a place is measured from its bone's pivot, else from its picture
   int partsZ = 0;
   int placedMovement = 3;  // by index
   int missedMovement = 4;
@@ -40,6 +41,7 @@ class ReassemblyPopup : public MiniGamePopup {
   void setLooks(const char* prefix, int display);
 
  private:
+  Vec2 pointOf(const Bone& place) const;
   void snapIn(SpaTool& part, Bone& place);
   void setToolDone();
 
