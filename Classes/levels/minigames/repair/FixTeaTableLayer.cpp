@@ -13,7 +13,6 @@ constexpr Reassembly kTeaTable{.partCount = 4,
                                .partsZ = 10,
                                .breakUpSound = "sounds/0007/disperse.mp3"};
 constexpr int kServeTea = 5;
-constexpr int kHintZ = 10;
 
 }  // namespace
 
@@ -36,19 +35,4 @@ void FixTeaTableLayer::onAllPartsPlaced() {
 void FixTeaTableLayer::gameComplete() {
   audio().playEffect("sounds/voice/Voice_2_5.mp3");
   reportCompletion();
-}
-
-// ---- The turning hint
-
-void FixTeaTableLayer::initUI() {
-  addChild(swipePrompt, kHintZ);
-}
-
-void FixTeaTableLayer::hintRotate(bool show) {
-  if (!show) return swipePrompt->hideHint();
-  if (const Bone* place = mainArmature->bone("masca_bar")) swipePrompt->showHint(pointOnBone(*place));
-}
-
-void FixTeaTableLayer::startGestureRecognize() {
-  swipePrompt->await([this] { mainArmature->resumeAnimation(); });
 }

@@ -1,7 +1,6 @@
 // Mending the tea table: its four broken-off parts go back into their places, and tea is served.
 #pragma once
 
-#include "Classes/levels/SwipePrompt.h"
 #include "Classes/levels/minigames/repair/ReassemblyPopup.h"
 
 class FixTeaTableLayer final : public ReassemblyPopup {
@@ -11,14 +10,13 @@ class FixTeaTableLayer final : public ReassemblyPopup {
   FixTeaTableLayer();
 
   // Shows a turning hand over the table, or takes it away.
-  void hintRotate(bool show);
-  // Waits for a swipe, which resumes the armature and takes that hint away.
-  void startGestureRecognize();
+  void hintRotate(bool show) { PopupFrame::hintRotate(show); }
+  // Waits for a swipe, which resumes the armature and takes that hint away. Until then it takes every touch.
+  void startGestureRecognize() {
+    swipePrompt->await([this] { gestureCallBack(); });
+  }
 
  private:
-  void initUI() override;
   void onAllPartsPlaced() override;
   void gameComplete();
-
-  Ref<SwipePrompt> swipePrompt = SwipePrompt::create();
 };
