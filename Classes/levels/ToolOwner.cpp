@@ -76,7 +76,7 @@ void ToolOwner::showArrows(const SpaTool& tool, const Armature* reference) {
   for (const auto& [rectName, rect] : tool.getBoneRects()) {
     if (index == arrowCount()) return;
     auto& arrow = static_cast<Sprite&>(*arrowsNode->children()[index++]);
-    const bool liesLeft = rect.centre().x < reference->position().x;
+    const bool liesLeft = rect.centre().x < reference->toWorld({}).x;
     const bool standsRight = liesLeft == (arrowSide == ArrowSide::TowardsReference);
     arrow.setName(rectName);
     arrow.setVisible(true);

@@ -137,7 +137,7 @@ TEST_F(PopupFrameTest, ACompletedPopupClosesOnceAndReportsOnce) {
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(&way - ways);
-    const auto popup = open({.closesWhenComplete = true});
+    const auto popup = open({.takesTouchesWhenComplete = true});
     way(*popup);
     popup->disMiss();
     advance(2);
@@ -186,8 +186,12 @@ TEST_F(PopupFrameTest, AnEmbeddedStepLetsTouchesThroughAndPointsAtItsTargets) {
   EXPECT_THAT(sounds.effectPaths(), IsEmpty());
 
   press(kRest);
-  const Vec2 tip = step->getArrowsNode()->childNamed("spot_2")->toWorld({});
-  EXPECT_NEAR(tip.x, kSpot2.x + 40, 2);
+  const Node& arrows = *step->getArrowsNode();
+  const auto tipOf = [&arrows](const char* spot) {
+    return arrows.toWorld(arrows.childNamed(spot)->position());
+  };
+  EXPECT_NEAR(tipOf("spot_1").x, kSpot1.x - 40, 2);
+  EXPECT_NEAR(tipOf("spot_2").x, kSpot2.x + 40, 2);
 }
 
 }  // namespace
