@@ -25,19 +25,25 @@ void FlowerJarPopup::initUI() {
 
   MathUtil::randomShuffleStdVector(kinds);
   for (int i = 0; i < kFlowersAskedFor; ++i) {
-    if (Bone* target = showFlower(formatText("perfume_flower_%d", i + 1), kinds[i]))
+    if (Bone* target = showFlower(formatText("perfume_flower_%d", i + 1), kinds[i], "can't find Flower Bone"))
       targets.push_back(target);
   }
   MathUtil::randomShuffleStdVector(kinds);
   for (int i = 0; i < kKindCount; ++i) {
-    if (Bone* choice = showFlower(formatText("choice%d_1", i + 1), kinds[i])) choices.push_back(choice);
-    showFlower(formatText("choice%d_2", i + 1), kinds[i]);
+    constexpr const char* kMissingChoice = "can't find flowerBone";
+    if (Bone* choice = showFlower(formatText("choice%d_1", i + 1), kinds[i], kMissingChoice))
+      choices.push_back(choice);
+    showFlower(formatText("choice%d_2", i + 1), kinds[i], kMissingChoice);
   }
 }
 
-Bone* FlowerJarPopup::showFlower(const std::string& boneName, int kind) {
-  Bone* bone = mainArmature->bone(boneName);
-  if (bone) bone->setDisplayIndex(kind);
+Bone* FlowerJarPopup::showFlower(const std::string& boneName, int kind, const char* whenMissing) {
+  Bone* bone = mainArmature->findBone(boneName);
+  if (!bone) {
+    logAssert(whenMissing);
+    return nullptr;
+  }
+  bone->setDisplayIndex(kind);
   return bone;
 }
 

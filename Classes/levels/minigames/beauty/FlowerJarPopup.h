@@ -53,7 +53,7 @@ class FlowerJarPopup : public MiniGamePopup {
 
  private:
   void initUI() override;
-  Bone* showFlower(const std::string& boneName, int kind);
+  Bone* showFlower(const std::string& boneName, int kind, const char* whenMissing);
 
   bool onTouchBegan(const Touch& touch) override;
   void checkFlowerTouch(Vec2 point);

@@ -56,6 +56,11 @@ void MakeMasacaLayer::onToolDown(SpaTool& /*tool*/, Vec2 /*point*/) {
   audio().playEffect(kPickedSound);
 }
 
+// A part counts where it is let go, not where it passes.
+void MakeMasacaLayer::onToolEnterRect(SpaTool& /*tool*/, const std::string& rectName, Vec2 /*point*/) {
+  logDebug("onToolEnterRect boneName: %s", rectName.c_str());
+}
+
 void MakeMasacaLayer::onToolUp(SpaTool& tool, Vec2 /*point*/) {
   Bone& place = *mainArmature->bone(tool.name());
   const Vec2 centre = NodraHelper3::getNodeCenterWorld(&place);

@@ -13,6 +13,7 @@ class MakeMasacaLayer final : public MiniGamePopup {
   void startGame() override;
   void initTool();
   void onToolDown(SpaTool& tool, Vec2 point) override;
+  void onToolEnterRect(SpaTool& tool, const std::string& rectName, Vec2 point) override;
   void onToolUp(SpaTool& tool, Vec2 point) override;
   void setToolDone();
   void gameComplete();

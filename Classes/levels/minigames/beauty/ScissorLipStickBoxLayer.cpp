@@ -28,7 +28,7 @@ const ToolSlot kTools[] = {
 ScissorLipStickBoxLayer::ScissorLipStickBoxLayer()
     : MiniGamePopup({.armature = kArmature,
                      .firstMovement = "box_appear",
-                     .closesWhenComplete = true,
+                     .takesTouchesWhenComplete = true,
                      .logsExitAs = "ScissorLipStickBoxLayer",
                      .logsMovementOnShow = true}) {}
 
@@ -57,6 +57,11 @@ void ScissorLipStickBoxLayer::onToolEnterRect(SpaTool& scissors, const std::stri
     blades.removeFromParent();
   });
   addChild(cutting, kCuttingZ);
+}
+
+void ScissorLipStickBoxLayer::onToolLeaveRect(SpaTool& /*scissors*/, const std::string& rectName,
+                                              Vec2 /*point*/) {
+  logDebug("onToolLeaveRect boneName: %s", rectName.c_str());
 }
 
 void ScissorLipStickBoxLayer::onLaceCut(SpaTool& scissors, Bone& lace) {

@@ -17,6 +17,7 @@ class ScissorLipStickBoxLayer final : public MiniGamePopup {
   void startGame() override;
   void initTool();
   void onToolEnterRect(SpaTool& scissors, const std::string& rectName, Vec2 point) override;
+  void onToolLeaveRect(SpaTool& scissors, const std::string& rectName, Vec2 point) override;
   void onLaceCut(SpaTool& scissors, Bone& lace);
   bool onTouchBegan(const Touch& touch) override;
   void gameComplete();
