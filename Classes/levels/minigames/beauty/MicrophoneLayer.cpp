@@ -63,10 +63,10 @@ void MicrophoneLayer::onTouchMoved(const Touch& touch) {
 }
 
 void MicrophoneLayer::onTouchEnded(const Touch& /*touch*/) {
-  Sprite& knob = *std::exchange(heldKnob, nullptr);
+  if (checkButtonPosition(*heldKnob)) onButtonCheckDone(*heldKnob);
+  heldKnob = nullptr;
   mainArmature->pauseAnimation();
   stopNoise();
-  if (checkButtonPosition(knob)) onButtonCheckDone(knob);
 }
 
 void MicrophoneLayer::stopNoise() {

@@ -72,15 +72,16 @@ void MakeCupcakeLayer::initTool() {
 
 void MakeCupcakeLayer::onToolEnterRect(SpaTool& tool, const std::string& rectName, Vec2 /*point*/) {
   logDebug("onToolEnterRect boneName: %s", rectName.c_str());
-  tool.moveToolTo(kToMouldSeconds, mould->bone("bowl_body")->toWorld({}), [this, &tool] { pour(tool); });
+  const EffectId pouring = audio().playEffect("sounds/0008/pourmix.mp3", true);
+  tool.moveToolTo(kToMouldSeconds, mould->bone("bowl_body")->toWorld({}),
+                  [this, &tool, pouring] { pour(tool, pouring); });
   tool.removeBoneRect(rectName);
 }
 
 // The mould's movement has a bowl of its own.
-void MakeCupcakeLayer::pour(SpaTool& bowl) {
+void MakeCupcakeLayer::pour(SpaTool& bowl, EffectId pouring) {
   bowl.setVisible(false);
   putBack(bowl);
-  const EffectId pouring = audio().playEffect("sounds/0008/pourmix.mp3", true);
   mould->playThen("mould_pour", [this, pouring] {
     audio().stopEffect(pouring);
     audio().playEffect(kToolFlySound);

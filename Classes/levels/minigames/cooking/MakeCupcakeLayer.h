@@ -15,7 +15,7 @@ class MakeCupcakeLayer final : public FoodPopup {
 
   void initTool();
   void onToolEnterRect(SpaTool& tool, const std::string& rectName, Vec2 point) override;
-  void pour(SpaTool& bowl);
+  void pour(SpaTool& bowl, EffectId pouring);
 
   void openOven();
   void onMouldMoveIntoOven();
