@@ -246,9 +246,8 @@ void PopupFrame::hintRotate(bool show) {
   hintRotate(bone != nullptr, bone ? pointOnBone(*bone) : Vec2());
 }
 
-void PopupFrame::startGestureRecognize() {
-  // The close bone goes on working.
-  swipePrompt->await([this] { gestureCallBack(); }, SwipePrompt::OtherTouches::LetThrough);
+void PopupFrame::startGestureRecognize(SwipePrompt::OtherTouches others) {
+  swipePrompt->await([this] { gestureCallBack(); }, others);
 }
 
 // ---- Effects

@@ -121,8 +121,9 @@ class PopupFrame : public SecondLevelBaseLayer {
   // A hand that circles about that point, or else about the bone "masca_bar", until it is taken away.
   void hintRotate(bool show, Vec2 worldPoint);
   void hintRotate(bool show);
-  // Waits for one swipe in any direction, and only while the popup takes touches.
-  void startGestureRecognize();
+  // Waits for one swipe in any direction, and only while the popup takes touches. Until then it takes every
+  // touch, the close bone's among them, unless it lets them through.
+  void startGestureRecognize(SwipePrompt::OtherTouches others = SwipePrompt::OtherTouches::Swallowed);
   // The sparkle that most popups end with.
   void playCompletionEffect();
   // False if it was completed before.

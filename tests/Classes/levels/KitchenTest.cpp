@@ -175,9 +175,13 @@ TEST_F(DonutTest, EachItemOfEachCategoryHasItsPictureAndItsPlaceOnTheFood) {
 
 // ---- The donut
 
-TEST_F(DonutTest, TheKnifeTakesNoSwipeWhileItsPopupIsHiddenOrGone) {
+TEST_F(DonutTest, TheKnifeTakesEveryTouchButNoSwipeWhileItsPopupIsHiddenOrGone) {
   reach("cut the donut");
   tapClose();
+  EXPECT_TRUE(popup->isOpen()) << "the close bone waits for the swipe";
+  EXPECT_EQ(touchesBehind, 0);
+  popup->hide();
+  advance(1);
   drag(kWindow, kWindow + Vec2{100, 0});
   advance(1);
   drag(kWindow, kWindow + Vec2{100, 0});

@@ -130,10 +130,13 @@ TEST_F(Level6Test, AMascaraPartSnapsInOnlyNearerThan40PointsToItsOwnPlace) {
   EXPECT_FALSE(part.isVisible());
 }
 
-TEST_F(Level6Test, TheAwaitedSwipeTakesNoTouchWhileHiddenOrAfterTheLevel) {
+TEST_F(Level6Test, TheAwaitedSwipeTakesEveryTouchButNoneWhileHiddenOrAfterTheLevel) {
   playUpTo("twist the wand");
   const Ref<MakeMasacaLayer> popup = refTo(topmost<MakeMasacaLayer>(*level));
   perform(tapOn("", popup->getCloseBone()));
+  advance(1.5f);
+  EXPECT_TRUE(popup->isOpen()) << "the close bone waits for the swipe";
+  popup->hide();
   advance(1.5f);
   EXPECT_TRUE(tapGetsThrough({400, 400}));
   drag({300, 400}, {500, 400});

@@ -16,20 +16,25 @@ constexpr int kBurstZ = 100;
 
 LipStickBoxLayer::LipStickBoxLayer()
     : MiniGamePopup(
-          {.armature = "SecondaryMenu_gift", .firstMovement = kUntying, .closesWhenComplete = true}) {}
+          {.armature = "SecondaryMenu_gift", .firstMovement = kUntying, .takesTouchesWhenComplete = true}) {}
 
 // At each of its frame events the ribbon waits for the next swipe.
 void LipStickBoxLayer::initUI() {
   mainArmature->onFrameEvent = [this](Bone&, const std::string& event) {
     logDebug("name: %s", event.c_str());
     mainArmature->pauseAnimation();
-    startGestureRecognize();
+    awaitSwipe();
   };
 }
 
 void LipStickBoxLayer::startGame() {
   showSlideHint();
-  startGestureRecognize();
+  awaitSwipe();
+}
+
+// The box and its close bone go on taking taps meanwhile.
+void LipStickBoxLayer::awaitSwipe() {
+  startGestureRecognize(SwipePrompt::OtherTouches::LetThrough);
 }
 
 void LipStickBoxLayer::showSlideHint() {

@@ -22,6 +22,7 @@ class LipStickBoxLayer final : public MiniGamePopup {
   void initUI() override;
   void startGame() override;
   void showSlideHint();
+  void awaitSwipe();
   void gestureCallBack() override;
   void onRibbonUndone();
   bool onTouchBegan(const Touch& touch) override;
