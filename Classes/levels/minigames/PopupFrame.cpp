@@ -214,14 +214,15 @@ bool PopupFrame::claimTouch(const Touch& touch) {
     onCloseTouched();
     return true;
   }
-  const bool offered = getTouchEnable() && !completed && !followedFinger;
+  const bool offered =
+      getTouchEnable() && (!completed || options.takesTouchesWhenComplete) && !followedFinger;
   if (!offered || !onTouchBegan(touch)) return !options.embedded;
   followedFinger = touch.id;
   return true;
 }
 
 bool PopupFrame::isOnCloseBone(Vec2 location) const {
-  if (completed && !options.closesWhenComplete) return false;
+  if (completed && !options.takesTouchesWhenComplete) return false;
   return closeBone && canClose() && NodraHelper3::isPointInBone(closeBone, location);
 }
 

@@ -26,8 +26,8 @@ struct PopupOptions {
   bool scalesInAtFirst = true;
   bool listensWhileOpening = false;
   bool maskFadesBackIn = false;
-  bool pausesWhileHidden = false;   // the main armature's animation
-  bool closesWhenComplete = false;  // the close bone still works after the game is won
+  bool pausesWhileHidden = false;         // the main armature's animation
+  bool takesTouchesWhenComplete = false;  // its close bone and its own touches work on after the game is won
   // A step inside another popup: no mask, no scaling in, and no touch but on its close bone is claimed.
   bool embedded = false;
   std::string doneParticles = "particles/starBlast.plist";  // of `playToolDoneEffectAt`

@@ -12,7 +12,7 @@ struct Twin {
   const char* file;
   Ref<FlowerJarPopup> (*create)();
   const char* spoonSound;
-  bool closesWhenComplete;
+  bool takesTouchesWhenComplete;
 
   friend std::ostream& operator<<(std::ostream& out, const Twin& twin) { return out << twin.name; }
 };
@@ -104,12 +104,16 @@ TEST_P(FlowerJarPopupTest, GoesOnFromTheMiddleOfAnyMovementAndReportsOnce) {
   advance(6);
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(sounds.timesPlayed(GetParam().spoonSound), 1);
+  const int refusals = sounds.timesPlayed(kWrongChoiceSound);
+  tapAndWait(choice(false), 0.1f);
+  EXPECT_EQ(sounds.timesPlayed(kWrongChoiceSound) - refusals, GetParam().takesTouchesWhenComplete ? 1 : 0)
+      << "a flower tapped before the popup goes";
 
   closings.clear();
   tapAndWait(*popup->getCloseBone(), 0.5f);
   popup->disMiss();
   advance(0.4f);
-  EXPECT_EQ(closings.size(), GetParam().closesWhenComplete ? 1u : 0u);
+  EXPECT_EQ(closings.size(), GetParam().takesTouchesWhenComplete ? 1u : 0u);
   advance(1);
   EXPECT_THAT(closings, testing::ElementsAre(true));
 }

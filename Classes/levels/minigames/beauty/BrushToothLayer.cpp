@@ -56,7 +56,7 @@ BrushToothLayer::BrushToothLayer()
     : MiniGamePopup({.armature = "BigGirl",
                      .firstMovement = kOpensWide,
                      .inContentNode = false,
-                     .closesWhenComplete = true,
+                     .takesTouchesWhenComplete = true,
                      .logsExitAs = "BrushToothLayer",
                      .logsDismissal = true,
                      .logsMovementOnShow = true}) {}

@@ -24,7 +24,7 @@ const ToolSlot kTools[] = {
 CombHairLayer::CombHairLayer()
     : MiniGamePopup({.armature = "secondary_comb",
                      .firstMovement = 0,
-                     .closesWhenComplete = true,
+                     .takesTouchesWhenComplete = true,
                      .logsExitAs = "CombHairLayer",
                      .logsMovementOnShow = true}) {}
 

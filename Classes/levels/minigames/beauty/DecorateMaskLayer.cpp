@@ -37,7 +37,7 @@ DecorateMaskLayer::DecorateMaskLayer()
     : MiniGamePopup({.armature = "secondary",
                      .firstMovement = kIdleMovement,
                      .inContentNode = false,
-                     .closesWhenComplete = true,
+                     .takesTouchesWhenComplete = true,
                      .logsExitAs = "DecorateMaskLayer",
                      .logsDismissal = true,
                      .logsMovementOnShow = true}) {}

@@ -13,7 +13,7 @@ const FlowerJarRecipe kRecipe{
               .firstMovement = WaitFlowers,
               .armatureZ = 10,
               .pausesWhileHidden = true,
-              .closesWhenComplete = true,
+              .takesTouchesWhenComplete = true,
               .logsExitAs = "MakePerfumeLayer"},
     .pulse = {.scale = 1.2f, .seconds = 0.15f},
     .spoonMovement = WaitSpoon,
