@@ -64,7 +64,7 @@ void MakeDonutLayer::startMakeDonut() {
   decoratePlate->setVisible(false);
   plate = addArmature("plate_in", PlateZ);
 
-  fly(*board, "board_truncheon_in", kToolFlySound);
+  showBoard(true);
   board->whenComplete([this] {
     board->playThen("paste_appear", [this] {
       audio().playEffect("sounds/0008/doughdrop.mp3");
@@ -73,6 +73,18 @@ void MakeDonutLayer::startMakeDonut() {
       initTool();
     });
   });
+}
+
+void MakeDonutLayer::showBoard(bool show) {
+  show ? fly(*board, "board_truncheon_in", kToolFlySound) : fly(*board, "board_truncheon_out", kFlyOutSound);
+}
+
+void MakeDonutLayer::showFryer(bool show) {
+  show ? fly(*fryer, "fryer_in", kToolFlySound) : fly(*fryer, "fryer_out", kFlyOutSound);
+}
+
+void MakeDonutLayer::showPlate() {
+  fly(*plate, "plate_in", kToolFlySound);
 }
 
 // ---- The tools
@@ -139,7 +151,7 @@ void MakeDonutLayer::gestureCallBack() {
   audio().playEffect(kDonutSound);
   board->playThen("paste_knife_use", [this] {
     showTool(Clamp, true);
-    fly(*fryer, "fryer_in", kToolFlySound);
+    showFryer(true);
     fryer->whenComplete([this] { fryer->playAndStop("fryer_work"); });
   });
 }
@@ -211,20 +223,20 @@ void MakeDonutLayer::putDown(Vec2 worldPoint, Callback<void()> done) {
 }
 
 void MakeDonutLayer::fry() {
-  fly(*board, "board_truncheon_out", kFlyOutSound);
+  showBoard(false);
   const EffectId sizzle = audio().playEffect("sounds/0008/fry.mp3", true);
   fryer->playThen("fryer_work", [this, sizzle] {
     audio().stopEffect(sizzle);
     showTool(Clamp, true);
     aimClampAt(*fryer, kFryingDonut);
-    fly(*plate, "plate_in", kToolFlySound);
+    showPlate();
   });
 }
 
 // ---- The plate
 
 void MakeDonutLayer::serve() {
-  fly(*fryer, "fryer_out", kFlyOutSound);
+  showFryer(false);
   plate->playThen("plate_out", [this] { showDecoratePlate(); });
 }
 

@@ -22,6 +22,10 @@ class MakeDonutLayer final : public FoodPopup {
 
   void initUI() override;
   void startMakeDonut();
+  // Each flies in or out with its sound.
+  void showBoard(bool show);
+  void showFryer(bool show);
+  void showPlate();
   void initTool();
   void showTool(Tool index, bool show);
 
