@@ -265,7 +265,7 @@ void PopupFrame::playToolDoneEffectAt(Vec2 worldPoint) {
 void PopupFrame::playToolDoneEffectOnBone(const std::string& boneName, Armature& armature, Vec2 fraction) {
   const Bone* bone = armature.findBone(boneName);
   Node* picture = bone ? bone->displayNode() : nullptr;
-  if (!picture) logAssert("can not find bone: " + boneName);
+  if (!picture) return logAssert("can not find bone: " + boneName);  // there is no point to burst at
   playToolDoneEffectAt(NodraHelper3::getNodePercentWorld(picture, fraction));
 }
 

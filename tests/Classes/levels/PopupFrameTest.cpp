@@ -1,3 +1,4 @@
+#include "Classes/levels/LevelSounds.h"
 #include "tests/Classes/levels/BenchTest.h"
 
 using testing::ElementsAre;
@@ -144,6 +145,18 @@ TEST_F(PopupFrameTest, ACompletedPopupClosesOnceAndReportsOnce) {
     EXPECT_THAT(std::exchange(closings, {}), ElementsAre(true));
     EXPECT_EQ(popup->parent(), nullptr);
   }
+}
+
+TEST_F(PopupFrameTest, ABurstOnABoneThatShowsNothingIsLoggedAndLeftOut) {
+  const auto popup = open();
+  const Ref<Armature> mop = Armature::create("Bench");
+  mop->playAndStop("mop_pick");  // which shows no spot
+  for (const char* bone : {"no_such_bone", "spot_1"}) popup->playToolDoneEffectOnBone(bone, *mop);
+  EXPECT_EQ(takeProblems().size(), 2u);
+  EXPECT_EQ(sounds.timesPlayed(kShinySound), 0);
+
+  popup->playToolDoneEffectOnBone("spot_1", *popup->getMainArmature());
+  EXPECT_EQ(sounds.timesPlayed(kShinySound), 1);
 }
 
 TEST_F(PopupFrameTest, ATargetThatIsHandedOverWhileItHidesLiesWhereItsBoneWillBe) {
