@@ -9,12 +9,9 @@ class FixTeaTableLayer final : public ReassemblyPopup {
 
   FixTeaTableLayer();
 
-  // Shows a turning hand over the table, or takes it away.
-  void hintRotate(bool show) { PopupFrame::hintRotate(show); }
-  // Waits for a swipe, which resumes the armature and takes that hint away. Until then it takes every touch.
-  void startGestureRecognize() {
-    swipePrompt->await([this] { gestureCallBack(); });
-  }
+  // A turning hand over the table, and the swipe that resumes it, which takes every touch until it comes.
+  using PopupFrame::hintRotate;
+  using PopupFrame::startGestureRecognize;
 
  private:
   void onAllPartsPlaced() override;
