@@ -10,6 +10,8 @@ class CombHairLayer final : public MiniGamePopup {
   CombHairLayer();
 
   void playToolDoneEffectAt(Vec2 worldPoint) override;
+  // Counts nothing: the hair is done when its tangle has faded.
+  void setToolDone() {}
 
  private:
   void startGame() override;

@@ -12,6 +12,8 @@ class ScissorLipStickBoxLayer final : public MiniGamePopup {
 
   // Whether the box waits to be opened, and the point lies on it.
   bool checkBoxTouch(Vec2 worldPoint) const;
+  // Counts nothing: the present opens when its four laces are cut.
+  void setToolDone() {}
 
  private:
   void startGame() override;

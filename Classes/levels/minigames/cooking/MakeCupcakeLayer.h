@@ -10,6 +10,13 @@ class MakeCupcakeLayer final : public FoodPopup {
 
   MakeCupcakeLayer();
 
+  // A turning hand over the bone "masca_bar", and the swipe that resumes the armature. The cupcakes need
+  // neither.
+  using PopupFrame::hintRotate;
+  using PopupFrame::startGestureRecognize;
+  // Counts a finished tool. Nothing calls it: the popup ends when its dish is decorated.
+  void setToolDone() { ++toolsDone; }
+
  private:
   void initUI() override;
 
@@ -39,6 +46,7 @@ class MakeCupcakeLayer final : public FoodPopup {
   Ref<QVArmature> dish;
   Ref<Armature> carriedCupcake;
   Bone* carriedFrom = nullptr;
+  int toolsDone = 0;
   int cupcakesOnDish = 0;                   // with those that are still on their way
   std::vector<Ref<Armature>> dishCupcakes;  // those that have landed
 };

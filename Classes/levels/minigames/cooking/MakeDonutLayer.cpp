@@ -64,7 +64,7 @@ void MakeDonutLayer::startMakeDonut() {
   decoratePlate->setVisible(false);
   plate = addArmature("plate_in", PlateZ);
 
-  showBoard(true);
+  startMakeDonutAnimation();
   board->whenComplete([this] {
     board->playThen("paste_appear", [this] {
       audio().playEffect("sounds/0008/doughdrop.mp3");

@@ -15,6 +15,9 @@ class MakeDonutLayer final : public FoodPopup {
   void onDecorateSelected(int index) { decorateAtOnce(2, index); }
   void onFruitSelected(int index) { decorateAtOnce(3, index); }
 
+  // Counts a finished tool. Nothing calls it: the popup ends when its plate is decorated.
+  void setToolDone() { ++toolsDone; }
+
  private:
   enum Tool { RollingPin, Knife, Clamp };
   // Where the donut is, once it has been cut.
@@ -22,6 +25,7 @@ class MakeDonutLayer final : public FoodPopup {
 
   void initUI() override;
   void startMakeDonut();
+  void startMakeDonutAnimation() { showBoard(true); }
   // Each flies in or out with its sound.
   void showBoard(bool show);
   void showFryer(bool show);
@@ -51,4 +55,5 @@ class MakeDonutLayer final : public FoodPopup {
   Ref<Armature> plate;
   Ref<QVArmature> decoratePlate;
   Donut donut = Donut::OnBoard;
+  int toolsDone = 0;
 };
