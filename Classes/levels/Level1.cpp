@@ -144,6 +144,7 @@ void Level1::startShopping() {
   timers().schedule(kWishTimer, kWishRepeatSeconds, [this](float) { updateHintCurrentNeedSelectTarget(); });
   gameStarted = true;
   initTouchEvent();
+  shopperArmature->play("stop_walking");
   hintCurrentNeedSelectTarget();
   hintTouchItemAnimation();
 }
