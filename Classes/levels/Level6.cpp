@@ -20,18 +20,28 @@ const LevelRules kRules{.number = 6,
 
 constexpr Vec2 kLowerRight{1, 0};
 
+// The four that start as taps. The mask's turns into a sponge, which is rubbed on.
+ToolSlot tappedTool(const char* name, const char* frame, const char* target) {
+  return {.name = name,
+          .frame = frame,
+          .target = target,
+          .actsAt = kLowerRight,
+          .tapOnly = true,
+          .rubSound = "sounds/0008/rub.mp3",
+          .rubInterval = 3};
+}
+
 const ToolSlot kTools[] = {
-    {.name = "glove", .frame = "tool_1.png", .target = "pimple", .targetCount = 3, .byOverlap = true},
-    {.name = "mask",
-     .frame = "tool_2.png",
-     .target = "mask",
+    {.name = "glove",
+     .frame = "tool_1.png",
+     .target = "pimple",
+     .targetCount = 3,
      .actsAt = kLowerRight,
-     .tapOnly = true,
-     .rubSound = "sounds/0008/rub.mp3",
-     .rubInterval = 3},
-    {.name = "blusher", .frame = "tool_3.png", .target = "blusher", .tapOnly = true},
-    {.name = "eyelash", .frame = "tool_4.png", .target = "eyelash", .tapOnly = true},
-    {.name = "lipcolor", .frame = "tool_5.png", .target = "lip", .tapOnly = true},
+     .byOverlap = true},
+    tappedTool("mask", "tool_2.png", "mask"),
+    tappedTool("blusher", "tool_3.png", "blusher"),
+    tappedTool("eyelash", "tool_4.png", "eyelash"),
+    tappedTool("lipcolor", "tool_5.png", "lip"),
 };
 
 const ToolSlot kSprinkler{.name = "sprinkler", .target = "mask", .dragSound = "sounds/public/shower.mp3"};
