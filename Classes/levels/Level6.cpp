@@ -185,14 +185,26 @@ void Level6::showPopup(PopupSlot<Popup>& slot, Callback<void()> onDone) {
 void Level6::onToolTouchBegan(SpaTool& tool, Vec2 /*location*/) {
   playSound(kPickedSound);
   if (tool.name() == "mask") {
-    showPopup(maskPopup, [this] { onMakeMaskPerfumeDone(); });
+    showMakeMaskPerfumeLayer();
   } else if (tool.name() == "blusher") {
     openChooser(*blusherChooser);
   } else if (tool.name() == "eyelash") {
-    mascaraDone ? openChooser(*eyelashChooser) : showPopup(mascaraPopup, [this] { onMakeMasacaDone(); });
+    mascaraDone ? openChooser(*eyelashChooser) : showMakeMasacaLayer();
   } else if (tool.name() == "lipcolor") {
-    giftBoxDone ? openChooser(*lipChooser) : showPopup(giftBoxPopup, [this] { onScissorLipStickBoxDone(); });
+    giftBoxDone ? openChooser(*lipChooser) : showScissorLipStickBoxLayer();
   }
+}
+
+void Level6::showMakeMaskPerfumeLayer() {
+  showPopup(maskPopup, [this] { onMakeMaskPerfumeDone(); });
+}
+
+void Level6::showMakeMasacaLayer() {
+  showPopup(mascaraPopup, [this] { onMakeMasacaDone(); });
+}
+
+void Level6::showScissorLipStickBoxLayer() {
+  showPopup(giftBoxPopup, [this] { onScissorLipStickBoxDone(); });
 }
 
 void Level6::changeTool(const std::string& name, const std::string& frame) {

@@ -45,6 +45,9 @@ class Level6 final : public LevelScript {
   void onToolTouchBegan(SpaTool& tool, Vec2 location) override;
   template <class Popup>
   void showPopup(PopupSlot<Popup>& slot, Callback<void()> onDone);
+  void showMakeMaskPerfumeLayer();
+  void showMakeMasacaLayer();
+  void showScissorLipStickBoxLayer();
 
   void zoomIn(SpaTool& glove, Bone& pimple);
   void showClippingHandleLayer(SpaTool& glove, Bone& pimple);
