@@ -86,6 +86,7 @@ bool Level5::initModel() {
   modelArmature->setPosition(screenCentre());
   modelLayer->addChild(modelArmature);
   modelArmature->play("Default");
+  modelArmature->onMovementEvent = &Level5::onAnimationCallback;
   return true;
 }
 

@@ -344,7 +344,11 @@ void Level6::setDisplay(const std::string& boneName, int index) {
   if (Bone* bone = modelArmature->bone(boneName)) bone->setDisplayIndex(index);
 }
 
-// ---- Other ways to the end
+// ---- Nothing in the game calls these
+
+void Level6::initTouchEvent() {
+  listen(TouchListener{.onBegan = [](const Touch&) { return true; }, .swallows = false});
+}
 
 void Level6::gameDone() {
   constexpr float kStagger = 0.1f;

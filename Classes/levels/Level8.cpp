@@ -63,7 +63,8 @@ Level8::Level8()
 // ---- The snack bar
 
 bool Level8::init() {
-  if (!initLevel("ui/level_progress.ExportJson", "level8_bg.png") || !initModel()) return false;
+  if (!initLevel("ui/level_progress.ExportJson", "level8_bg.png") || !initModel() || !initTools())
+    return false;
 
   randomDistinctInts(kCustomerCount, 1, kCustomerCount, orders);
   MathUtil::randomShuffleStdVector(orders);

@@ -31,6 +31,8 @@ class Level8 final : public LevelScript {
 
  private:
   bool initModel();
+  // The counter has no tool board.
+  static bool initTools() { return true; }
   bool addMachine(const std::string& movement, Food food);
   void addToScene(const Ref<Node>& node, int z);
   void onTipsLayerClosed(CoverLayer* cover) override;
