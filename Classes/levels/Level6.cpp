@@ -106,29 +106,24 @@ bool Level6::initTools() {
 }
 
 bool Level6::initChooseLayers() {
-  const auto applying = [this](void (Level6::*change)(int)) {
-    return [this, change](Node& item) {
-      (this->*change)(item.tag());
-      return true;
-    };
-  };
   blusherChooser = addChooser({.prefix = "blusher_box_",
                                .count = kChoices,
                                .gap = 200,
-                               .onSelected = applying(&Level6::changeModelBlusherWithIndex),
+                               .onSelected = [this](Node& item) { return onBlusherSelected(item); },
                                .onConfirmed = [this](int) { finishTool(toolNamed("blusher")); }});
   eyelashChooser = addChooser({.prefix = "ui_eyelash",
                                .count = kChoices,
                                .gap = 150,
-                               .onSelected = applying(&Level6::changeModelEyelashWithIndex),
-                               .onConfirmed = [this](int) {
-                                 finishTool(toolNamed("eyelash"));
-                                 playSound("sounds/voice/Voice_4_6.mp3");
-                               }});
+                               .onSelected = [this](Node& item) { return onEyelashSelected(item); },
+                               .onConfirmed =
+                                   [this](int) {
+                                     finishTool(toolNamed("eyelash"));
+                                     playSound("sounds/voice/Voice_4_6.mp3");
+                                   }});
   lipChooser = addChooser({.prefix = "ui_lip",
                            .count = kChoices,
                            .gap = 150,
-                           .onSelected = applying(&Level6::changeModelLipcolorWithIndex),
+                           .onSelected = [this](Node& item) { return onLipcolorSelected(item); },
                            .onConfirmed = [this](int) { finishTool(toolNamed("lipcolor")); }});
   return blusherChooser && eyelashChooser && lipChooser;
 }
@@ -316,6 +311,22 @@ void Level6::onMakeMasacaDone() {
 void Level6::onScissorLipStickBoxDone() {
   changeTool("lipcolor", "tool_5_1.png");
   giftBoxDone = true;
+}
+
+// Every item is taken.
+bool Level6::onBlusherSelected(const Node& item) {
+  changeModelBlusherWithIndex(item.tag());
+  return true;
+}
+
+bool Level6::onEyelashSelected(const Node& item) {
+  changeModelEyelashWithIndex(item.tag());
+  return true;
+}
+
+bool Level6::onLipcolorSelected(const Node& item) {
+  changeModelLipcolorWithIndex(item.tag());
+  return true;
 }
 
 void Level6::changeModelBlusherWithIndex(int index) {

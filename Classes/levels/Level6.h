@@ -68,6 +68,9 @@ class Level6 final : public LevelScript {
   void onMakeMasacaDone();
   void onScissorLipStickBoxDone();
   void changeTool(const std::string& name, const std::string& frame);
+  bool onBlusherSelected(const Node& item);
+  bool onEyelashSelected(const Node& item);
+  bool onLipcolorSelected(const Node& item);
   void changeModelBlusherWithIndex(int index);
   void changeModelEyelashWithIndex(int index);
   void changeModelLipcolorWithIndex(int index);
