@@ -34,7 +34,7 @@ Level1::Level1() : LevelScript({.number = 1, .steps = kWishCount, .scores = {{4,
 // ---- The supermarket
 
 bool Level1::init() {
-  if (!initLevel("ui/level_1.ExportJson") || !initGameUI()) return false;
+  if (!initLevel("ui/level_1.ExportJson") || !initTools() || !initGameUI()) return false;
   initStorageRackItem();
   return true;
 }
@@ -144,6 +144,7 @@ void Level1::startShopping() {
   timers().schedule(kWishTimer, kWishRepeatSeconds, [this](float) { updateHintCurrentNeedSelectTarget(); });
   gameStarted = true;
   initTouchEvent();
+  shopperArmature->play("stop_walking");
   hintCurrentNeedSelectTarget();
   hintTouchItemAnimation();
 }

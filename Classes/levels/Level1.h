@@ -14,9 +14,14 @@ class Level1 final : public LevelScript {
   bool init() override;
   void onExit() override;
 
+  // Nothing in the game binds these.
   void scrollViewEventCallBack(ScrollView& sender, ScrollEvent event);
+  static void modelMovementeCallBack(Armature& /*armature*/, MovementEvent /*event*/,
+                                     const std::string& /*movement*/) {}
 
  private:
+  // The supermarket has no tool board.
+  static bool initTools() { return true; }
   bool initGameUI();
   void initStorageRackItem();
 

@@ -48,8 +48,9 @@ constexpr float kMopStep = 5;
 Level3::Level3() : LevelScript(kRules) {}
 
 bool Level3::init() {
-  return initLevel("ui/level.ExportJson", "clean_room.png") && initModel() && initTools() &&
-         initItemChooseLayer();
+  if (!initLevel("ui/level.ExportJson", "clean_room.png") || !initModel() || !initTools()) return false;
+  initRubbish();
+  return initItemChooseLayer();
 }
 
 // It rests in the movement's first pose.
@@ -102,6 +103,10 @@ void Level3::showShoppingCart() {
     cart->setTouchEnable(
         [cart](const Touch& touch) { return NodraHelper3::isPointInArmature(cart, touch.location); });
   });
+}
+
+void Level3::initTouchEvent() {
+  listen(TouchListener{.onBegan = [](const Touch&) { return false; }});
 }
 
 // ---- Tools

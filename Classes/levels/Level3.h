@@ -16,12 +16,17 @@ class Level3 final : public LevelScript {
 
   bool init() override;
 
+  // Nothing in the game calls these.
   // Rolls the cart in. From then on it keeps the touches on it from what lies behind.
   void showShoppingCart();
+  // A listener that claims no touch.
+  void initTouchEvent();
 
  private:
   bool initModel();
   bool initTools();
+  // The piles are part of the model.
+  static void initRubbish() {}
   bool initItemChooseLayer();
   template <class Kind = Armature>
   Ref<Kind> addToRoom(const std::string& armature, const std::string& movement, int z);

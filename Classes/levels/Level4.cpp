@@ -8,6 +8,8 @@
 #include "Classes/utils/QVActionManager.h"
 #include "engine/scene/ParticleSystem.h"
 
+const std::array<std::string, 5> LEVEL4_TOOL_NAMES{"glue", "screwdriver", "wire", "weld", "oven"};
+
 namespace {
 
 constexpr const char* kRoom = "level4";
@@ -18,15 +20,18 @@ const LevelRules kRules{
     .number = 4, .scores = {{3, 100}, {4, 200}, {5, 300}}, .effectDelay = 3, .finishDelay = 5};
 
 const ToolSlot kTools[] = {
-    {.name = "glue", .target = "oven_glass"},
-    {.name = "screwdriver", .target = "nail", .targetCount = kNailCount, .actsAt = {0.95f, 0.05f}},
-    {.name = "wire", .target = "oven_lid"},
-    {.name = "weld",
+    {.name = LEVEL4_TOOL_NAMES[Level4::kGlue], .target = "oven_glass"},
+    {.name = LEVEL4_TOOL_NAMES[Level4::kScrewdriver],
+     .target = "nail",
+     .targetCount = kNailCount,
+     .actsAt = {0.95f, 0.05f}},
+    {.name = LEVEL4_TOOL_NAMES[Level4::kWire], .target = "oven_lid"},
+    {.name = LEVEL4_TOOL_NAMES[Level4::kWeld],
      .target = "crack",
      .targetCount = kCrackCount,
      .actsAt = {0.05f, 0.5f},
      .dragSound = "sounds/0008/welded.mp3"},
-    {.name = "oven", .target = "oven_skin", .tapOnly = true},
+    {.name = LEVEL4_TOOL_NAMES[Level4::kOven], .target = "oven_skin", .tapOnly = true},
 };
 
 const Unscrewing kUnscrewing{.nailArmature = kRoom,
@@ -143,12 +148,12 @@ void Level4::onToolEnterRect(SpaTool& tool, const std::string& rectName, Vec2 /*
   logDebug("onToolEnterRect %s", tool.name().c_str());
   Bone* target = modelArmature->bone(rectName);
   if (!target) return;
-  if (tool.name() == "weld") return weldCrack(tool, *target);
+  if (is(tool, kWeld)) return weldCrack(tool, *target);
 
   putBack(tool);
-  if (tool.name() == "glue") showFixGlassesLayer();
-  if (tool.name() == "screwdriver") unscrew(tool, *target);
-  if (tool.name() == "wire") showFixWireLayer();
+  if (is(tool, kGlue)) showFixGlassesLayer();
+  if (is(tool, kScrewdriver)) unscrew(tool, *target);
+  if (is(tool, kWire)) showFixWireLayer();
   if (tool.name() == "box_lid") closeWireBox(tool);
 }
 
@@ -165,8 +170,8 @@ void Level4::showFixGlassesLayer() {
 void Level4::onFixGlassesDone() {
   setDisplay("oven_glass", kGlassRepaired);
   playToolDoneEffectOnBone("oven_glass", *modelArmature);
-  enableTool(toolNamed("screwdriver"));
-  finishTool(toolNamed("glue"));
+  enableTool(tool(kScrewdriver));
+  finishTool(tool(kGlue));
   applaud();
 }
 
@@ -182,7 +187,7 @@ void Level4::unscrew(SpaTool& screwdriver, Bone& nail) {
 void Level4::onNailOut(const Bone& nail) {
   QVActionManager::playToolDoneEffectAt(this, nail.toWorld({}), kEffectZ);
   trayArmature->resumeAnimation();
-  if (++removedNailCount < kNailCount) return toolNamed("screwdriver").setEnable(true);
+  if (++removedNailCount < kNailCount) return tool(kScrewdriver).setEnable(true);
   QVActionManager::delayCallFunction(this, kLidOpenDelay, [this] { setDisplay("oven_lid", kLidOpened); });
 }
 
@@ -198,8 +203,8 @@ void Level4::onTrayMoved(const std::string& movement) {
   }
   if (movement == "plate_add_item") return trayArmature->play("plate_out");
 
-  finishTool(toolNamed("screwdriver"));
-  enableTool(toolNamed("wire"));
+  finishTool(tool(kScrewdriver));
+  enableTool(tool(kWire));
   playToolDoneEffectOnBone("box_wire", *modelArmature);
   applaud();
 }
@@ -211,7 +216,7 @@ void Level4::showFixWireLayer() {
 }
 
 void Level4::onFixWireDone() {
-  SpaTool& wire = toolNamed("wire");
+  SpaTool& wire = tool(kWire);
   wire.setEnable(false);
   wire.removeAllBoneRect();
   setDisplay("box_wire", kBoxWired);
@@ -234,8 +239,8 @@ void Level4::closeWireBox(SpaTool& lid) {
   lid.setEnable(false);
   lid.removeAllBoneRect();
   lid.run(sequence(moveBy(kBoxLidSlideSeconds, kBoxLidSlide), removeSelf()));
-  setToolDone(toolNamed("wire"));
-  enableTool(toolNamed("weld"));
+  setToolDone(tool(kWire));
+  enableTool(tool(kWeld));
   applaud();
 }
 
@@ -255,7 +260,7 @@ void Level4::onCrackWelded(SpaTool& weld, const Bone& crack) {
   QVActionManager::playToolDoneEffectAt(this, pointOnBone(crack), kEffectZ);
   weld.restoreTool(true);
   if (!setToolDone(weld)) return;
-  enableTool(toolNamed("oven"));
+  enableTool(tool(kOven));
   playToolDoneEffectOnBone("oven", *modelArmature);
   applaud();
 }
@@ -277,5 +282,5 @@ bool Level4::onItemSelected(const Node& item) {
 void Level4::onOvenFinishedWithIndex(int /*tag*/) {
   AudioHelper::getInstance()->playSound("sounds/voice/Voice_4_6.mp3");
   playToolDoneEffectOnBone("oven_skin", *modelArmature);
-  finishTool(toolNamed("oven"));
+  finishTool(tool(kOven));
 }

@@ -2,14 +2,22 @@
 // cracks and chooses a new look for it.
 #pragma once
 
+#include <array>
+
 #include "Classes/levels/LevelScript.h"
 #include "Classes/levels/SwipePrompt.h"
 
 class FixGlassesLayer;
 class FixOvenWireLayer;
 
+// The names of the tools of the board, top first, in the order in which they mend the oven.
+extern const std::array<std::string, 5> LEVEL4_TOOL_NAMES;
+
 class Level4 final : public LevelScript {
  public:
+  // Indices into `LEVEL4_TOOL_NAMES`.
+  enum Tool { kGlue, kScrewdriver, kWire, kWeld, kOven };
+
   static Ref<Level4> create() { return make<Level4>(); }
 
   Level4();
@@ -51,6 +59,10 @@ class Level4 final : public LevelScript {
   void onOvenFinishedWithIndex(int tag);
 
   void setDisplay(const std::string& boneName, int index);
+  SpaTool& tool(Tool which) const { return toolNamed(LEVEL4_TOOL_NAMES[which]); }
+  static bool is(const SpaTool& candidate, Tool which) {
+    return candidate.name() == LEVEL4_TOOL_NAMES[which];
+  }
 
   Ref<Armature> trayArmature;
   Ref<ChooseItemLayer> ovenChooser;

@@ -15,14 +15,14 @@ namespace {
 const LevelRules kRules{.number = 5, .scores = {{3, 500}, {4, 600}, {5, 700}}};
 
 const ToolSlot kTools[] = {
-    {.name = "poster", .frame = "icon1_poster.png", .tapOnly = true},
+    {.name = "poster", .frame = "icon1_poster.png", .byOverlap = true, .tapOnly = true},
     {.name = "cake_big", .frame = "icon2_cake.png", .target = "cake_big", .byOverlap = true},
     {.name = "cake_small",
      .frame = "icon3_cake.png",
      .target = "cake_small",
      .targetCount = 2,
      .byOverlap = true},
-    {.name = "figure", .frame = "icon4_design.png", .tapOnly = true},
+    {.name = "figure", .frame = "icon4_design.png", .byOverlap = true, .tapOnly = true},
     {.name = "paintbrush", .frame = "icon5_signature.png", .target = "signature", .byOverlap = true},
 };
 
@@ -86,6 +86,7 @@ bool Level5::initModel() {
   modelArmature->setPosition(screenCentre());
   modelLayer->addChild(modelArmature);
   modelArmature->play("Default");
+  modelArmature->onMovementEvent = &Level5::onAnimationCallback;
   return true;
 }
 

@@ -21,8 +21,14 @@ class Level5 final : public LevelScript {
   const std::vector<Ref<Node>>& getFigures() const { return figureLayer->children(); }
   bool isPhotoTaken() const;
 
+  // Nothing in the game calls it: the small cakes are picked by the tool's own picker.
+  static void showSmallCakeSelectLayer() {}
+
  private:
   bool initModel();
+  // The scene's movements need no answer.
+  static void onAnimationCallback(Armature& /*armature*/, MovementEvent /*event*/,
+                                  const std::string& /*movement*/) {}
   bool initChooseItemLayer();
   void initPhotoStep();
 

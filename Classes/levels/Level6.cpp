@@ -20,18 +20,28 @@ const LevelRules kRules{.number = 6,
 
 constexpr Vec2 kLowerRight{1, 0};
 
+// The four that start as taps. The mask's turns into a sponge, which is rubbed on.
+ToolSlot tappedTool(const char* name, const char* frame, const char* target) {
+  return {.name = name,
+          .frame = frame,
+          .target = target,
+          .actsAt = kLowerRight,
+          .tapOnly = true,
+          .rubSound = "sounds/0008/rub.mp3",
+          .rubInterval = 3};
+}
+
 const ToolSlot kTools[] = {
-    {.name = "glove", .frame = "tool_1.png", .target = "pimple", .targetCount = 3, .byOverlap = true},
-    {.name = "mask",
-     .frame = "tool_2.png",
-     .target = "mask",
+    {.name = "glove",
+     .frame = "tool_1.png",
+     .target = "pimple",
+     .targetCount = 3,
      .actsAt = kLowerRight,
-     .tapOnly = true,
-     .rubSound = "sounds/0008/rub.mp3",
-     .rubInterval = 3},
-    {.name = "blusher", .frame = "tool_3.png", .target = "blusher", .tapOnly = true},
-    {.name = "eyelash", .frame = "tool_4.png", .target = "eyelash", .tapOnly = true},
-    {.name = "lipcolor", .frame = "tool_5.png", .target = "lip", .tapOnly = true},
+     .byOverlap = true},
+    tappedTool("mask", "tool_2.png", "mask"),
+    tappedTool("blusher", "tool_3.png", "blusher"),
+    tappedTool("eyelash", "tool_4.png", "eyelash"),
+    tappedTool("lipcolor", "tool_5.png", "lip"),
 };
 
 const ToolSlot kSprinkler{.name = "sprinkler", .target = "mask", .dragSound = "sounds/public/shower.mp3"};
@@ -96,29 +106,24 @@ bool Level6::initTools() {
 }
 
 bool Level6::initChooseLayers() {
-  const auto applying = [this](void (Level6::*change)(int)) {
-    return [this, change](Node& item) {
-      (this->*change)(item.tag());
-      return true;
-    };
-  };
   blusherChooser = addChooser({.prefix = "blusher_box_",
                                .count = kChoices,
                                .gap = 200,
-                               .onSelected = applying(&Level6::changeModelBlusherWithIndex),
+                               .onSelected = [this](Node& item) { return onBlusherSelected(item); },
                                .onConfirmed = [this](int) { finishTool(toolNamed("blusher")); }});
   eyelashChooser = addChooser({.prefix = "ui_eyelash",
                                .count = kChoices,
                                .gap = 150,
-                               .onSelected = applying(&Level6::changeModelEyelashWithIndex),
-                               .onConfirmed = [this](int) {
-                                 finishTool(toolNamed("eyelash"));
-                                 playSound("sounds/voice/Voice_4_6.mp3");
-                               }});
+                               .onSelected = [this](Node& item) { return onEyelashSelected(item); },
+                               .onConfirmed =
+                                   [this](int) {
+                                     finishTool(toolNamed("eyelash"));
+                                     playSound("sounds/voice/Voice_4_6.mp3");
+                                   }});
   lipChooser = addChooser({.prefix = "ui_lip",
                            .count = kChoices,
                            .gap = 150,
-                           .onSelected = applying(&Level6::changeModelLipcolorWithIndex),
+                           .onSelected = [this](Node& item) { return onLipcolorSelected(item); },
                            .onConfirmed = [this](int) { finishTool(toolNamed("lipcolor")); }});
   return blusherChooser && eyelashChooser && lipChooser;
 }
@@ -175,14 +180,26 @@ void Level6::showPopup(PopupSlot<Popup>& slot, Callback<void()> onDone) {
 void Level6::onToolTouchBegan(SpaTool& tool, Vec2 /*location*/) {
   playSound(kPickedSound);
   if (tool.name() == "mask") {
-    showPopup(maskPopup, [this] { onMakeMaskPerfumeDone(); });
+    showMakeMaskPerfumeLayer();
   } else if (tool.name() == "blusher") {
     openChooser(*blusherChooser);
   } else if (tool.name() == "eyelash") {
-    mascaraDone ? openChooser(*eyelashChooser) : showPopup(mascaraPopup, [this] { onMakeMasacaDone(); });
+    mascaraDone ? openChooser(*eyelashChooser) : showMakeMasacaLayer();
   } else if (tool.name() == "lipcolor") {
-    giftBoxDone ? openChooser(*lipChooser) : showPopup(giftBoxPopup, [this] { onScissorLipStickBoxDone(); });
+    giftBoxDone ? openChooser(*lipChooser) : showScissorLipStickBoxLayer();
   }
+}
+
+void Level6::showMakeMaskPerfumeLayer() {
+  showPopup(maskPopup, [this] { onMakeMaskPerfumeDone(); });
+}
+
+void Level6::showMakeMasacaLayer() {
+  showPopup(mascaraPopup, [this] { onMakeMasacaDone(); });
+}
+
+void Level6::showScissorLipStickBoxLayer() {
+  showPopup(giftBoxPopup, [this] { onScissorLipStickBoxDone(); });
 }
 
 void Level6::changeTool(const std::string& name, const std::string& frame) {
@@ -296,6 +313,22 @@ void Level6::onScissorLipStickBoxDone() {
   giftBoxDone = true;
 }
 
+// Every item is taken.
+bool Level6::onBlusherSelected(const Node& item) {
+  changeModelBlusherWithIndex(item.tag());
+  return true;
+}
+
+bool Level6::onEyelashSelected(const Node& item) {
+  changeModelEyelashWithIndex(item.tag());
+  return true;
+}
+
+bool Level6::onLipcolorSelected(const Node& item) {
+  changeModelLipcolorWithIndex(item.tag());
+  return true;
+}
+
 void Level6::changeModelBlusherWithIndex(int index) {
   modelArmature->play("happy");
   putOn("blusher", index);
@@ -322,7 +355,11 @@ void Level6::setDisplay(const std::string& boneName, int index) {
   if (Bone* bone = modelArmature->bone(boneName)) bone->setDisplayIndex(index);
 }
 
-// ---- Other ways to the end
+// ---- Nothing in the game calls these
+
+void Level6::initTouchEvent() {
+  listen(TouchListener{.onBegan = [](const Touch&) { return true; }, .swallows = false});
+}
 
 void Level6::gameDone() {
   constexpr float kStagger = 0.1f;

@@ -25,7 +25,13 @@ class Level6 final : public LevelScript {
   // The sixth tool, which is not on the board and shows only while the mask is to be rinsed off.
   SpaTool* getSprinkler() const { return sprinkler.get(); }
 
+  // Nothing in the game calls these.
   void showModelAnimation(ModelAnimationDef animation);
+  // A listener that claims every touch and passes it on.
+  void initTouchEvent();
+  static void onAnimationCallback(Armature& /*armature*/, MovementEvent /*event*/,
+                                  const std::string& /*movement*/) {}
+  static void onAnimationFrameCallback(Bone& /*bone*/, const std::string& /*event*/) {}
   // Disables the board's tools, and stars in turn those that have no target left.
   void gameDone();
   // Counts a step that has no tool.
@@ -45,6 +51,9 @@ class Level6 final : public LevelScript {
   void onToolTouchBegan(SpaTool& tool, Vec2 location) override;
   template <class Popup>
   void showPopup(PopupSlot<Popup>& slot, Callback<void()> onDone);
+  void showMakeMaskPerfumeLayer();
+  void showMakeMasacaLayer();
+  void showScissorLipStickBoxLayer();
 
   void zoomIn(SpaTool& glove, Bone& pimple);
   void showClippingHandleLayer(SpaTool& glove, Bone& pimple);
@@ -59,6 +68,9 @@ class Level6 final : public LevelScript {
   void onMakeMasacaDone();
   void onScissorLipStickBoxDone();
   void changeTool(const std::string& name, const std::string& frame);
+  bool onBlusherSelected(const Node& item);
+  bool onEyelashSelected(const Node& item);
+  bool onLipcolorSelected(const Node& item);
   void changeModelBlusherWithIndex(int index);
   void changeModelEyelashWithIndex(int index);
   void changeModelLipcolorWithIndex(int index);

@@ -26,6 +26,8 @@ constexpr int kHighestGoodStroke = 60;
 constexpr float kPerfumeFlightSeconds = 0.75f;
 constexpr Vec2 kSprayOffset{-170, -150};  // from the hair to the bottle
 
+constexpr const char* kProgressTimer = "updateLoadingBarProgress";
+
 constexpr const char* kComb = "tool_comb";
 constexpr const char* kCloth = "tool_cloth";
 constexpr const char* kHat = "tool_hat";
@@ -96,6 +98,20 @@ bool Level7::initItemChooseLayers() {
                              .onSelected = [this](Node& item) { return onShoesSelected(item); },
                              .onConfirmed = [this](int) { setReusableToolDone(toolNamed(kShoes)); }});
   return hatChooser && clothChooser && shoesChooser;
+}
+
+void Level7::onEnter() {
+  LevelScript::onEnter();
+  timers().schedule(kProgressTimer, 0, &Level7::updateLoadingBarProgress);
+}
+
+void Level7::onExit() {
+  timers().unschedule(kProgressTimer);
+  LevelScript::onExit();
+}
+
+void Level7::initTouchEvent() {
+  listen(TouchListener{.onBegan = [](const Touch&) { return true; }, .swallows = false});
 }
 
 void Level7::onTipsLayerClosed(CoverLayer* cover) {

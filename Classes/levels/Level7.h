@@ -14,15 +14,23 @@ class Level7 final : public LevelScript {
   Level7();
 
   bool init() override;
+  void onEnter() override;
+  void onExit() override;
 
+  // Nothing in the game calls these.
   // Another way to do the first step, which the level itself does not offer.
   void showCombHairLayer();
+  // A listener that claims every touch and passes it on.
+  void initTouchEvent();
+  void gameDone() { isGameDone = true; }
 
  private:
   bool initModel();
   void initMessyHair();
   bool initItemChooseLayers();
   void onTipsLayerClosed(CoverLayer* cover) override;
+  // The dress-up has no progress bar to fill.
+  static void updateLoadingBarProgress(float /*seconds*/) {}
 
   void onToolDown(SpaTool& tool, Vec2 point) override;
   void onToolUp(SpaTool& tool, Vec2 point) override;
@@ -49,4 +57,5 @@ class Level7 final : public LevelScript {
   Ref<ChooseItemLayer> shoesChooser;
   PopupSlot<MakePerfumeLayer> makePerfumeLayer;
   PopupSlot<CombHairLayer> combHairLayer;
+  bool isGameDone = false;
 };

@@ -63,7 +63,8 @@ Level8::Level8()
 // ---- The snack bar
 
 bool Level8::init() {
-  if (!initLevel("ui/level_progress.ExportJson", "level8_bg.png") || !initModel()) return false;
+  if (!initLevel("ui/level_progress.ExportJson", "level8_bg.png") || !initModel() || !initTools())
+    return false;
 
   randomDistinctInts(kCustomerCount, 1, kCustomerCount, orders);
   MathUtil::randomShuffleStdVector(orders);
@@ -168,10 +169,21 @@ void Level8::setGameFinish() {
 // ---- The food
 
 void Level8::showPopupFor(Food food) {
-  const auto onMade = [this, food](const Ref<QVArmature>& made) { onFoodMakeDone(made, food); };
-  if (food == kMilkShake) openProductPopup(milkShakeLayer, onMade);
-  if (food == kCupcake) openProductPopup(cupcakeLayer, onMade);
-  if (food == kDonut) openProductPopup(donutLayer, onMade);
+  if (food == kMilkShake) showMakeMilkshakeLayer();
+  if (food == kCupcake) showMakeCupcakeLayer();
+  if (food == kDonut) showMakeDonutLayer();
+}
+
+void Level8::showMakeCupcakeLayer() {
+  openProductPopup(cupcakeLayer, [this](const Ref<QVArmature>& food) { onMakeCupcakeDone(food); });
+}
+
+void Level8::showMakeDonutLayer() {
+  openProductPopup(donutLayer, [this](const Ref<QVArmature>& food) { onMakeDonutDone(food); });
+}
+
+void Level8::showMakeMilkshakeLayer() {
+  openProductPopup(milkShakeLayer, [this](const Ref<QVArmature>& food) { onMakeMilkShakeDone(food); });
 }
 
 void Level8::onFoodMakeDone(const Ref<QVArmature>& food, Food kind) {

@@ -31,6 +31,8 @@ class Level8 final : public LevelScript {
 
  private:
   bool initModel();
+  // The counter has no tool board.
+  static bool initTools() { return true; }
   bool addMachine(const std::string& movement, Food food);
   void addToScene(const Ref<Node>& node, int z);
   void onTipsLayerClosed(CoverLayer* cover) override;
@@ -38,6 +40,12 @@ class Level8 final : public LevelScript {
   void updateLoadingBarProgress();
 
   void showPopupFor(Food food);
+  void showMakeCupcakeLayer();
+  void showMakeDonutLayer();
+  void showMakeMilkshakeLayer();
+  void onMakeCupcakeDone(const Ref<QVArmature>& food) { onFoodMakeDone(food, kCupcake); }
+  void onMakeDonutDone(const Ref<QVArmature>& food) { onFoodMakeDone(food, kDonut); }
+  void onMakeMilkShakeDone(const Ref<QVArmature>& food) { onFoodMakeDone(food, kMilkShake); }
   void onFoodMakeDone(const Ref<QVArmature>& food, Food kind);
   void playArrivalEffect(Vec2 place);
   void readyForServing(QVArmature& food);

@@ -48,6 +48,9 @@ constexpr float kSecondsBeforeLevel = 2.5f;
 constexpr float kLeaveFadeSeconds = 0.5f;
 constexpr float kArriveFadeSeconds = 1;
 
+constexpr const char* kLevelAnimationTimer = "updateLevelAnimation";
+constexpr float kLevelAnimationSeconds = 3;
+
 constexpr int kFlyingHearts = 5;
 constexpr float kSecondsBetweenHearts = 0.2f;
 constexpr float kFlightSeconds = 0.35f;
@@ -156,10 +159,13 @@ void MapScene::onEnter() {
 }
 
 void MapScene::onEnterTransitionDidFinish() {
+  StudioLayer::onEnterTransitionDidFinish();
+  timers().schedule(kLevelAnimationTimer, kLevelAnimationSeconds, &MapScene::updateLevelAnimation);
   Analytics::getInstance()->sendScreenEvent("velunia1.0_map");
 }
 
 void MapScene::onExit() {
+  timers().unschedule(kLevelAnimationTimer);
   AdHelper::getInstance()->removeAds();
   addLastLevelReward();
   StudioLayer::onExit();

@@ -21,6 +21,11 @@ class MapScene final : public StudioLayer {
   void unfoldButtons() { foldableButtons.unfold(); }
   void foldButtons() { foldableButtons.fold(); }
 
+  // Nothing in the game calls these, and the map has no level animation for its tick to play.
+  static bool initUI() { return true; }
+  static void markLastLevelReward() {}
+  static void updateLevelAnimation(float /*seconds*/) {}
+
   // The armature "heart", playing its first movement at a world point.
   void playHeartAnimationAt(Vec2 worldPoint, Armature::MovementCallback movementHandler);
 
