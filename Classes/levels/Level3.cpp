@@ -48,7 +48,8 @@ constexpr float kMopStep = 5;
 Level3::Level3() : LevelScript(kRules) {}
 
 bool Level3::init() {
-  if (!initLevel("ui/level.ExportJson", "clean_room.png") || !initModel() || !initTools()) return false;
+  if (!initLevel("ui/level.ExportJson", "clean_room.png") || !initModel()) return false;
+  initTools();  // without its box the level goes on, with no board
   initRubbish();
   return initItemChooseLayer();
 }
