@@ -11,13 +11,15 @@ enum class AccelerometerDetectType { Shake = 0 };
 
 class AccelerometerListener final {
  public:
-  static Ref<AccelerometerListener> create() { return std::make_shared<AccelerometerListener>(); }
+  // It is made disabled.
+  static Ref<AccelerometerListener> create() { return make<AccelerometerListener>(); }
 
   AccelerometerListener() = default;
   AccelerometerListener(const AccelerometerListener&) = delete;
   AccelerometerListener& operator=(const AccelerometerListener&) = delete;
   ~AccelerometerListener();
 
+  bool init() { return true; }
   void start();
   void stop() { setAccelerometerEnabled(false); }
   void setAccelerometerEnabled(bool enabled);
