@@ -1,22 +1,16 @@
 // The mascara falls apart. The player puts its four parts back in their places, and one swipe tries it out.
 #pragma once
 
-#include "Classes/levels/minigames/MiniGamePopup.h"
+#include "Classes/levels/minigames/repair/ReassemblyPopup.h"
 
-class MakeMasacaLayer final : public MiniGamePopup {
+class MakeMasacaLayer final : public ReassemblyPopup {
  public:
   static Ref<MakeMasacaLayer> create() { return make<MakeMasacaLayer>(); }
 
   MakeMasacaLayer();
 
  private:
-  void startGame() override;
-  void initTool();
-  void onToolDown(SpaTool& tool, Vec2 point) override;
-  void onToolEnterRect(SpaTool& tool, const std::string& rectName, Vec2 point) override;
-  void onToolUp(SpaTool& tool, Vec2 point) override;
-  void setToolDone();
+  void onBrokenUp() override;
+  void onAllPartsPlaced() override;
   void gameComplete();
-
-  int placedParts = 0;
 };

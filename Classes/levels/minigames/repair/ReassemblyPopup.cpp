@@ -33,7 +33,7 @@ void ReassemblyPopup::initTool() {
   std::vector<ToolSlot> slots;
   for (int number = 1; number <= job.partCount; ++number) {
     const Bone* part = mainArmature->bone(formatText("part_%d", number));
-    const Bone* place = mainArmature->bone(formatText("target_%d", number));
+    const Bone* place = mainArmature->bone(formatText("%s_%d", job.places, number));
     if (!part || !place) continue;
     const std::string frame = part->displayFrameName(job.looseLook);
     if (frame.empty()) {
@@ -47,6 +47,7 @@ void ReassemblyPopup::initTool() {
                      .target = place->name()});
   }
   addTools(slots, {.z = job.partsZ, .stagger = kPartStagger, .firstDelay = kPartStagger});
+  for (const Ref<SpaTool>& tool : tools) tool->getNormalHolder().setScale(job.restingScale);
 }
 
 // ---- Placing the parts. No arrow gives a place away, and only the release decides.

@@ -1,5 +1,5 @@
 // A thing that falls apart before the player's eyes. Its parts, the bones "part_1" and on, become tools, and
-// each snaps in when it is let go near its own place, "target_1" and on.
+// each snaps in when it is let go near its own place: "target_1" and on, or the places that its table names.
 #pragma once
 
 #include "Classes/levels/minigames/MiniGamePopup.h"
@@ -14,6 +14,8 @@ struct Reassembly {
   int placedMovement = 3;  // by index
   int missedMovement = 4;
   const char* breakUpSound = nullptr;
+  const char* places = "target";  // the prefix of the place bones
+  float restingScale = 1;         // of a part's tool while it lies at home
 };
 
 class ReassemblyPopup : public MiniGamePopup {
