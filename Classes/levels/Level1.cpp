@@ -1,5 +1,7 @@
 #include "Classes/levels/Level1.h"
 
+#include <array>
+
 #include "Classes/levels/LevelSounds.h"
 #include "Classes/utils/AdapterScreen.h"
 #include "Classes/utils/MathUtil.h"
@@ -215,13 +217,18 @@ bool Level1::checkIfSelectTheRightTarget(int product) {
 
 void Level1::onStuffPutInShopingCart(Sprite& copy) {
   constexpr float kJumpSeconds = 0.5f;
+  constexpr float kJumpHeight = 150;
+  // A bought thing lands somewhere in the basket, not always on the same spot.
+  constexpr std::array kScatterX{-60, 60};
+  constexpr std::array kScatterY{-10, 30};
   stopHintTouchItemAnimation();
   audio().playEffect(kPutDownSound);
   addFinishNumber();
   shopperArmature->play("add_shoppingcart");
 
   const Ref<Bone> bought = Bone::create(formatText("item_%d_in_shopcart", finishCount));
-  bought->setPosition({static_cast<float>(randomInt(-60, 60)), static_cast<float>(randomInt(-10, 30))});
+  bought->setPosition({static_cast<float>(randomInt(kScatterX[0], kScatterX[1])),
+                       static_cast<float>(randomInt(kScatterY[0], kScatterY[1]))});
   bought->setDisplay(0, Sprite::createWithFrame(copy.frame()));
   bought->setZ(kInHandZ);
   shopperArmature->addBone(bought, basket->name());
@@ -234,7 +241,7 @@ void Level1::onStuffPutInShopingCart(Sprite& copy) {
     stars->setRemovesWhenFinished(true);
     addToContentLayer(stars, kInHandZ);
   };
-  copy.run(sequence(together(jumpTo(kJumpSeconds, localCentreOf(basket), 150), fadeOut(kJumpSeconds),
+  copy.run(sequence(together(jumpTo(kJumpSeconds, localCentreOf(basket), kJumpHeight), fadeOut(kJumpSeconds),
                              rotateBy(kJumpSeconds, 360)),
                     call(land), removeSelf()));
 }

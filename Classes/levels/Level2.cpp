@@ -334,11 +334,16 @@ void Level2::scan(Sprite& copy) {
 
 void Level2::onItemPutIntoShopBag(Sprite& copy) {
   constexpr float kJumpSeconds = 0.5f;
+  constexpr float kJumpHeight = 300;
+  // A bagged thing lands somewhere in the bag, not always on the same spot.
+  constexpr std::array kScatterX{-60, 100};
+  constexpr std::array kScatterY{60, 100};
   pendingMoney += priceOf(copy);
   audio().playEffect("sounds/0008/drop.mp3");
 
   const Ref<Bone> bagged = Bone::create(formatText("item_%d_in_shoppingbag", bagItemCount++));
-  bagged->setPosition({static_cast<float>(randomInt(-60, 100)), static_cast<float>(randomInt(60, 100))});
+  bagged->setPosition({static_cast<float>(randomInt(kScatterX[0], kScatterX[1])),
+                       static_cast<float>(randomInt(kScatterY[0], kScatterY[1]))});
   bagged->setDisplay(0, Sprite::createWithFrame(copy.frame()));
   bagged->setZ(kInBagZ);
   bagArmature->addBone(bagged, "shoppingbag_front");
@@ -349,9 +354,9 @@ void Level2::onItemPutIntoShopBag(Sprite& copy) {
     bagArmature->playThen("merchandise", [this] { onItemBagged(); });
   };
   const Vec2 bag = modelArmature->toLocal(pointOnBone(*bagArmature->bone("shoppingbag_front")));
-  copy.run(
-      sequence(together(jumpTo(kJumpSeconds, bag, 300), fadeOut(kJumpSeconds), rotateBy(kJumpSeconds, 360)),
-               call(land), removeSelf()));
+  copy.run(sequence(
+      together(jumpTo(kJumpSeconds, bag, kJumpHeight), fadeOut(kJumpSeconds), rotateBy(kJumpSeconds, 360)),
+      call(land), removeSelf()));
 }
 
 void Level2::onItemBagged() {
