@@ -31,23 +31,23 @@ bool SecondSignatureLayer::init() {
   Widget* closeButton = requireWidget(layout.get(), "btn_close");
   colorScrollView = requireWidget<ScrollView>(layout.get(), "ScrollView");
   if (!card || !container || !closeButton || !colorScrollView) return false;
-
   // A finger that misses the paper must not reach the tools that the card hides.
   card->setTouchEnabled(true);
-  closeButton->onTouch = [this](Widget&, TouchPhase phase) {
-    if (phase == TouchPhase::Ended) hide(true);
-  };
 
   signatureNode = SignatureNode::createWithContentSize(container->contentSize());
   if (!signatureNode) return false;
   signatureNode->setPosition(container->contentSize().centre());
   container->addChild(signatureNode);
+  signatureNode->setPenColor(SIGNATURE_COLORS[0]);
+  liftCrayon(0);
 
+  closeButton->onTouch = [this](Widget&, TouchPhase phase) {
+    if (phase == TouchPhase::Ended) hide(true);
+  };
   colorScrollView->jumpTo(ScrollEnd::Right);
   colorScrollView->setScrollBar(false);
   NodraHelper3::addTouchEventToChildButtons(colorScrollView,
                                             std::bind_front(&SecondSignatureLayer::onColorSelected, this));
-  takeCrayon(0);
   return initTrashCan(requireWidget(layout.get(), "btn_eraser"));
 }
 
@@ -63,6 +63,7 @@ bool SecondSignatureLayer::initTrashCan(Widget* button) {
 }
 
 void SecondSignatureLayer::onEnterTransitionDidFinish() {
+  Layer::onEnterTransitionDidFinish();
   QVActionManager::delayCallFunction(this, kFirstSweepDelay, [this] { sweepPalette(); });
 }
 
@@ -84,18 +85,19 @@ void SecondSignatureLayer::sweepPalette() {
   colorScrollView->scrollTo(ScrollEnd::Left, kSweepSeconds, kScrollSlowingDown);
 }
 
-void SecondSignatureLayer::takeCrayon(int tag) {
-  const Color color = SIGNATURE_COLORS[tag];
-  logDebug("color (%d, %d, %d)", color.r, color.g, color.b);
-  signatureNode->setPenColor(color);
+// The crayon in use stands out of the row.
+void SecondSignatureLayer::liftCrayon(int tag) {
   for (Button* crayon : childrenOfKind<Button>(colorScrollView)) {
     crayon->setAnchor(crayon->tag() == tag ? kTakenCrayonAnchor : kMiddle);
   }
 }
 
 void SecondSignatureLayer::onColorSelected(Widget& sender, TouchPhase phase) {
-  if (phase != TouchPhase::Ended) return;
-  if (sender.tag() >= 0 && sender.tag() < std::ssize(SIGNATURE_COLORS)) takeCrayon(sender.tag());
+  if (phase != TouchPhase::Ended || sender.tag() < 0 || sender.tag() >= std::ssize(SIGNATURE_COLORS)) return;
+  const Color color = SIGNATURE_COLORS[sender.tag()];
+  logDebug("color (%d, %d, %d)", color.r, color.g, color.b);
+  signatureNode->setPenColor(color);
+  liftCrayon(sender.tag());
 }
 
 void SecondSignatureLayer::onTrashCanTouchEvent(Widget& /*sender*/, TouchPhase phase) {

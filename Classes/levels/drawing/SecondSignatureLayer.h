@@ -23,7 +23,7 @@ class SecondSignatureLayer final : public Layer {
  private:
   bool initTrashCan(Widget* button);
   void sweepPalette();
-  void takeCrayon(int tag);
+  void liftCrayon(int tag);
   void onColorSelected(Widget& sender, TouchPhase phase);
   void onTrashCanTouchEvent(Widget& sender, TouchPhase phase);
 

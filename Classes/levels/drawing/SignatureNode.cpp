@@ -22,6 +22,7 @@ bool SignatureNode::initDrawNode() {
       ScrawlTexture::create(static_cast<int>(contentSize().width), static_cast<int>(contentSize().height));
   if (!canvas) return false;
   canvas->setUpPen(kBrushTypeBrush, "levels/public/solid_brush50.png", kPenScale);
+  canvas->setPenColor(penColor);
   canvas->setPenOpacity(kPenOpacity);
   canvas->setAllowPaint(true);
   addChild(canvas, 1);
