@@ -17,6 +17,8 @@ struct SpriteFrame;
 // Moves add their step to where the node now is, so several can run at once.
 Action moveBy(float seconds, Vec2 offset, Ease ease = Ease::Linear);
 Action moveTo(float seconds, Vec2 position, Ease ease = Ease::Linear);
+// To where `place` says each time that it starts, so that a repeated way can follow a target that moves.
+Action moveToPlace(float seconds, Callback<Vec2()> place, Ease ease = Ease::Linear);
 Action jumpBy(float seconds, Vec2 offset, float height, int jumps = 1);
 Action jumpTo(float seconds, Vec2 position, float height, int jumps = 1);
 

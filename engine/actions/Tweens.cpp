@@ -65,6 +65,11 @@ Action moveTo(float seconds, Vec2 position, Ease ease) {
   return tween(seconds, ease, [=](Node& node) { return travel(position - node.position()); });
 }
 
+Action moveToPlace(float seconds, Callback<Vec2()> place, Ease ease) {
+  return tween(seconds, ease,
+               [place = std::move(place)](Node& node) { return travel(place() - node.position()); });
+}
+
 Action jumpBy(float seconds, Vec2 offset, float height, int jumps) {
   return tween(seconds, Ease::Linear, [=](Node&) { return travel(offset, height, jumps); });
 }

@@ -1,5 +1,6 @@
 #include "engine/actions/Actions.h"
 
+#include "tests/support/Allocations.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -35,6 +36,21 @@ TEST_F(ActionsTest, MovesAddTheirStepToWhereTheNodeIs) {
   node->setPosition({1000, 55});
   advance(0.5f);
   EXPECT_NEAR(distance(node->position(), {1050, 10}), 0, 0.1);
+}
+
+TEST_F(ActionsTest, AMoveToAPlaceThatMovesLooksAtItEachTimeThatItStartsAndAllocatesNothing) {
+  Vec2 place{100, 0};
+  node->run(repeatForever(moveToPlace(1, [&place] { return place; })));
+  advance(0.5f);
+  EXPECT_NEAR(distance(node->position(), {50, 0}), 0, 0.1);
+
+  const size_t before = allocationsSoFar();
+  place = {100, 100};
+  advance(0.5f);
+  EXPECT_NEAR(distance(node->position(), {100, 0}), 0, 0.1);
+  advance(0.5f);
+  EXPECT_NEAR(distance(node->position(), {100, 50}), 0, 0.1);
+  EXPECT_EQ(allocationsSoFar(), before);
 }
 
 TEST_F(ActionsTest, TweensEndExactlyOnTheirTargets) {
