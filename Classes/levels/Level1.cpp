@@ -304,6 +304,8 @@ void Level1::scrollViewEventCallBack(ScrollView& /*sender*/, ScrollEvent event) 
 
 // ---- The hand that shows the first product the way
 
+// The hand goes to and fro by one repeating action, made with it, so that the waiting level makes nothing.
+// Each leg measures the shelf afresh, as a walk moves the product.
 void Level1::moveHintToTargetPosition() {
   const Bone* wanted = shelfBoneOf(getCurrentNeedIndex());
   if (!wanted) return;
@@ -316,19 +318,18 @@ void Level1::moveHintToTargetPosition() {
     hintHand->setAnchor({0.2f, 0.8f});
     hintHand->addChild(product, -1, kHintProductTag);
     addToContentLayer(hintHand, kInHandZ);
+    const auto wantedPlace = [this] { return localCentreOf(shelfBoneOf(getCurrentNeedIndex())); };
+    hintHand->run(
+        repeatForever(sequence(moveToPlace(1.5f, [this] { return localCentreOf(basket); }),
+                               call([this] { moveHintToStartPosition(); }), moveToPlace(1, wantedPlace),
+                               call([this] { moveHintToTargetPosition(); }))));
   }
+  hintHand->childTagged(kHintProductTag)->setVisible(true);
   hintHand->setPosition(localCentreOf(wanted->displayNode()));
-  hintHand->run(sequence(moveTo(1.5f, localCentreOf(basket)), call([this] { moveHintToStartPosition(); })));
 }
 
 void Level1::moveHintToStartPosition() {
-  Node* product = hintHand->childTagged(kHintProductTag);
-  product->setVisible(false);
-  const auto again = [this, product] {
-    product->setVisible(true);
-    moveHintToTargetPosition();
-  };
-  hintHand->run(sequence(moveTo(1, localCentreOf(shelfBoneOf(getCurrentNeedIndex()))), call(again)));
+  hintHand->childTagged(kHintProductTag)->setVisible(false);
 }
 
 void Level1::stopHintTouchItemAnimation() {
