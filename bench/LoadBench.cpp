@@ -1,6 +1,4 @@
 // Loading a level's resource list until it is ready to draw, against just decoding its pictures one by one.
-#include <malloc.h>
-
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -16,14 +14,6 @@
 using namespace engine;
 
 namespace {
-
-// A level is loaded once, into memory that is new to the process. Left alone, the allocator hands the main
-// thread the pages of the round before in some runs and not in others, and never does so for the loader's
-// threads.
-void takeFreshMemoryForPictures() {
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
-  mallopt(M_TRIM_THRESHOLD, 16 << 20);
-}
 
 void skipOnProblem(benchmark::State& state, Sandbox& sandbox) {
   const std::vector<std::string> problems = sandbox.takeProblems();
@@ -46,7 +36,6 @@ std::set<std::string> picturesOf(const std::vector<std::string>& list) {
 
 // Each round also unloads the list, as the way into the next scene does.
 void throughEngine(benchmark::State& state, int level) {
-  takeFreshMemoryForPictures();
   const GlesBackend* backend = GlesBackend::installOffscreen(kFrameWidth, kFrameHeight);
   if (!backend) return state.SkipWithError("no OpenGL ES");
   Sandbox sandbox;
@@ -63,7 +52,6 @@ void throughEngine(benchmark::State& state, int level) {
 }
 
 void decodeOnly(benchmark::State& state, int level) {
-  takeFreshMemoryForPictures();
   Sandbox sandbox;
   const std::set<std::string> pictures = picturesOf(LEVEL_RESOURCE_LISTS.levels[level]);
   measure(state, [&] {

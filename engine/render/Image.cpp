@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <memory>
 #include <mutex>
@@ -13,9 +14,19 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+constexpr int kOwnPagesFrom = 1 << 20;  // bytes
+
+// A picture lives only until it is drawn into a texture. With pages of its own, it goes back to the system
+// when it is freed. Left to judge by itself, the allocator raises that bar to the largest picture freed so
+// far, and then the heaps of the loader's threads keep the pictures of every scene shown.
 void startDecoder() {
   static std::once_flag once;
-  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
+  std::call_once(once, [] {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+    IMG_Init(IMG_INIT_PNG);
+  });
 }
 
 Surface decode(const std::string& bytes) {
