@@ -23,6 +23,22 @@ endfunction()
 expect(draw_calls_max LESS_EQUAL 16)
 expect(texture_mib_max LESS_EQUAL 128)
 
+# Played again and again in one process, the game keeps to the memory that it took by its second round.
+if(FLAGS MATCHES "--repeat")
+  # As printed, with one decimal, so that without the point they are whole tenths of a mebibyte.
+  string(REGEX MATCH "\"rss_mib\":\\[([0-9.,]*)\\]" found "${result}")
+  string(REPLACE "." "" rounds "${CMAKE_MATCH_1}")
+  string(REPLACE "," ";" rounds "${rounds}")
+  list(GET rounds 1 second)
+  list(GET rounds -1 final)
+  math(EXPR final_percent "${final} * 100")
+  math(EXPR lowest "${second} * 95")
+  math(EXPR highest "${second} * 105")
+  if(final_percent LESS lowest OR final_percent GREATER highest)
+    message(FATAL_ERROR "the last round ends with ${final} tenths of a MiB, and the second with ${second}")
+  endif()
+endif()
+
 # Chaos may bank hearts on the way out of a level, and so earn more.
 if(DEFINED hearts_${TARGET_NAME} AND NOT FLAGS MATCHES "--chaos")
   expect(hearts EQUAL ${hearts_${TARGET_NAME}})
