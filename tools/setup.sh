@@ -6,10 +6,12 @@ packages=(
   # Building and checking
   g++ make cmake ninja-build pkg-config ccache mold git clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The settings store's test in a locale that writes numbers with a comma
+  locales
   # The README's sheet of screenshots
   imagemagick
   # The game
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libtinyxml2-dev nlohmann-json3-dev libcli11-dev
   # The baker: pictures and fonts
@@ -29,8 +31,16 @@ for package in "${packages[@]}"; do
 done
 ((${#missing[@]})) || exit 0
 
-echo "Installing: ${missing[*]}"
 as_root=()
-((EUID == 0)) || as_root=(sudo)
+if ((EUID != 0)); then
+  if ! command -v sudo >/dev/null; then
+    echo "Velunia needs these Debian packages, and only root can install them: ${missing[*]}"
+    echo "Run the same make command as root, or have these packages installed, then run it again."
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+
+echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -141,7 +141,11 @@ TEST_F(SettingsStore, UsesADecimalPointInALocaleWithAComma) {
   std::ignore = std::system(
       ("localedef -c -i " + source + " " + files::writableDirectory() + "comma >/dev/null 2>&1").c_str());
   setenv("LOCPATH", files::writableDirectory().c_str(), 1);
-  if (!std::setlocale(LC_NUMERIC, "comma")) GTEST_SKIP() << "localedef cannot make a locale here";
+  if (!std::setlocale(LC_NUMERIC, "comma")) {
+    // Debian's set-up installs the character maps that localedef needs, so there a skip would hide a fault.
+    if (fs::exists("/etc/debian_version")) FAIL() << "localedef cannot make a locale: is Debian's locales installed?";
+    GTEST_SKIP() << "localedef cannot make a locale here";
+  }
 
   EXPECT_EQ(formatText("%.1f", 0.5), "0,5");
   store().setDouble("half", 0.5);
