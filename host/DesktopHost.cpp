@@ -15,6 +15,7 @@
 #include "host/DesktopDevice.h"
 #include "host/EventTranslator.h"
 #include "host/Letterbox.h"
+#include "host/SoundLibraryLog.h"
 
 using namespace engine;
 
@@ -45,7 +46,7 @@ bool useResources() {
   const std::optional<std::string> resources = findResources(here);
   if (resources) files::setResourceDirectory(*resources);
   if (!resources)
-    logWarning("velunia: no resources in %sresources or %s../share/velunia", here.c_str(), here.c_str());
+    logWarning("velunia: no resources in %sresources or %s../share/games/velunia", here.c_str(), here.c_str());
   return resources.has_value();
 }
 
@@ -132,6 +133,7 @@ void runFrames(GlesBackend& backend) {
 bool play(Application& game, const Options& options) {
   GlesBackend* backend = openWindow(options);
   if (!backend) return false;
+  routeSoundLibraryLog();
   audio().setBackend(openMixerBackend());
   DesktopDevice::installFor(options.dataDirectory.empty() ? PlayerDirectories::ofUser()
                                                           : PlayerDirectories::within(options.dataDirectory));
