@@ -52,7 +52,7 @@ PlayerDirectories PlayerDirectories::ofUser() {
 }
 
 std::optional<std::string> findResources(const std::string& programDirectory) {
-  for (const char* place : {"resources", "../share/velunia"}) {
+  for (const char* place : {"resources", "../share/games/velunia"}) {
     const fs::path directory = fs::path(programDirectory) / place;
     std::error_code missing;
     if (fs::is_directory(directory, missing) && !fs::is_empty(directory, missing)) return directory;

@@ -15,7 +15,7 @@ struct PlayerDirectories {
   static PlayerDirectories ofUser();
 };
 
-// "resources" beside the program as it is built, or "../share/velunia" as it is installed.
+// "resources" beside the program as it is built, or "../share/games/velunia" as it is installed.
 std::optional<std::string> findResources(const std::string& programDirectory);
 
 // Makes the directory if need be. One that cannot be written is logged as a warning.
