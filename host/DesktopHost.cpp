@@ -46,7 +46,8 @@ bool useResources() {
   const std::optional<std::string> resources = findResources(here);
   if (resources) files::setResourceDirectory(*resources);
   if (!resources)
-    logWarning("velunia: no resources in %sresources or %s../share/games/velunia", here.c_str(), here.c_str());
+    logWarning("velunia: no resources in %sresources or %s../share/games/velunia", here.c_str(),
+               here.c_str());
   return resources.has_value();
 }
 

@@ -21,4 +21,6 @@ namespace {
 
 }  // namespace
 
-void routeSoundLibraryLog() { snd_lib_error_set_handler(toDebugLog); }
+void routeSoundLibraryLog() {
+  snd_lib_error_set_handler(toDebugLog);
+}

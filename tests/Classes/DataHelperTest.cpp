@@ -143,7 +143,8 @@ TEST_F(SettingsStore, UsesADecimalPointInALocaleWithAComma) {
   setenv("LOCPATH", files::writableDirectory().c_str(), 1);
   if (!std::setlocale(LC_NUMERIC, "comma")) {
     // Debian's set-up installs the character maps that localedef needs, so there a skip would hide a fault.
-    if (fs::exists("/etc/debian_version")) FAIL() << "localedef cannot make a locale: is Debian's locales installed?";
+    if (fs::exists("/etc/debian_version"))
+      FAIL() << "localedef cannot make a locale: is Debian's locales installed?";
     GTEST_SKIP() << "localedef cannot make a locale here";
   }
 

@@ -23,9 +23,9 @@ class Program : public EngineTest {
   Run run(const std::string& arguments, const std::string& directory = ".",
           const std::string& variables = "") const {
     const std::string output = files::writableDirectory() + "output";
-    const std::string command = "cd '" + directory + "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
-                                variables + " '" + fs::absolute(program).string() + "' " + arguments + " >'" +
-                                output + "' 2>&1";
+    const std::string command =
+        "cd '" + directory + "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + variables +
+        " '" + fs::absolute(program).string() + "' " + arguments + " >'" + output + "' 2>&1";
     const int status = std::system(command.c_str());
     return {WEXITSTATUS(status), files::read(output).value()};
   }
@@ -75,14 +75,17 @@ TEST_F(Program, InstallsApartFromTheSavesWithAnEntryThatStartsItFromAnywhere) {
   const fs::path home = files::writableDirectory() + "a home 100%";
   const fs::path prefix = home / ".local";
   const std::string build = fs::path(bakedResources()).parent_path();
-  const std::string install = "'" VELUNIA_CMAKE "' --install '" + build + "' --prefix '" + prefix.string() + "'";
+  const std::string install =
+      "'" VELUNIA_CMAKE "' --install '" + build + "' --prefix '" + prefix.string() + "'";
   ASSERT_EQ(std::system((install + " >/dev/null").c_str()), 0);
 
   EXPECT_TRUE(fs::is_regular_file(prefix / "share/games/velunia/fonts/Quicksand-Bold.ttf"));
   EXPECT_FALSE(fs::exists(prefix / "share/velunia")) << "the saves' folder must hold nothing of the program";
   const std::string entry = files::read((prefix / "share/applications/velunia.desktop").string()).value();
-  EXPECT_THAT(entry, HasSubstr("\nExec=\"" + files::writableDirectory() + "a home 100%%/.local/bin/velunia\"\n"));
-  EXPECT_THAT(entry, HasSubstr("\nIcon=" + prefix.string() + "/share/icons/hicolor/256x256/apps/velunia.png\n"));
+  EXPECT_THAT(entry,
+              HasSubstr("\nExec=\"" + files::writableDirectory() + "a home 100%%/.local/bin/velunia\"\n"));
+  EXPECT_THAT(entry,
+              HasSubstr("\nIcon=" + prefix.string() + "/share/icons/hicolor/256x256/apps/velunia.png\n"));
 
   program = prefix / "bin/velunia";
   EXPECT_THAT(run("", "/", "HOME='" + home.string() + "'").output, HasSubstr("no display"));
