@@ -69,10 +69,14 @@ bool Level8::init() {
   randomDistinctInts(kCustomerCount, 1, kCustomerCount, orders);
   MathUtil::randomShuffleStdVector(orders);
 
-  photoStep = PhotoStep::create({.requestCode = kPhotoRequestCode,
-                                 .uiLayer = uiLayer,
-                                 .background = backgroundSprite,
-                                 .sceneLayers = {sceneLayer.get()}});
+  photoStep =
+      PhotoStep::create({.requestCode = kPhotoRequestCode,
+                         .uiLayer = uiLayer,
+                         .background = backgroundSprite,
+                         .sceneLayers = {sceneLayer.get()},
+                         .madeThings = [this] {
+                           return waitingFood ? std::vector<Node*>{waitingFood.get()} : std::vector<Node*>{};
+                         }});
   addChild(photoStep);
 
   progressBar = dynamic_cast<LoadingBar*>(getUIChildByName("progress_bar"));

@@ -62,7 +62,7 @@ class Level8 final : public LevelScript {
   void onAnimationCallback(MovementEvent event, const std::string& movement);
   void customerLeave();
 
-  Ref<Layer> sceneLayer = Layer::create();  // all that a photo shows, but for the background
+  Ref<Layer> sceneLayer = Layer::create();  // what a photo shows, with the background and the waiting food
   Ref<Armature> cook;
   Ref<Armature> customer;
   Ref<PhotoStep> photoStep;

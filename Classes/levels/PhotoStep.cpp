@@ -55,11 +55,15 @@ void PhotoStep::saveImage() {
   // A picture of the whole screen is large. The pictures of closed cards make room for it, and the photo's
   // texture goes before the print's comes.
   director().purgeCaches();
-  Ref<RenderTexture> photo = capture(/*withBackground=*/true);
+  Ref<RenderTexture> photo = capture(director().view().visibleRect(), /*withBackground=*/true);
   if (!photo) return onAlbumResult(false, nullptr);
   const Image image = photo->read();
   photo = nullptr;
-  const Ref<RenderTexture> print = capture(/*withBackground=*/false);
+  // The print is of the design area, where the scene is composed: on a tall screen it has no empty bands,
+  // and it fits the screen's width as it lies tilted.
+  const AdapterScreen& screen = *AdapterScreen::getInstance();
+  const Ref<RenderTexture> print = capture(
+      {director().view().visibleOrigin() + screen.designOffset, screen.designSize}, /*withBackground=*/false);
   if (!print) return onAlbumResult(false, nullptr);
 
   if (const auto flash = ParticleSystem::create("particles/camera.plist")) {
@@ -73,14 +77,16 @@ void PhotoStep::saveImage() {
   PWLInternalLibManager::getInstance()->saveToAlbum(image, whileOnStage(std::function(answer)), "default");
 }
 
-Ref<RenderTexture> PhotoStep::capture(bool withBackground) const {
-  const Size screen = director().view().visibleSize();
-  Ref<RenderTexture> picture = RenderTexture::create({std::floor(screen.width), std::floor(screen.height)});
+Ref<RenderTexture> PhotoStep::capture(const Rect& area, bool withBackground) const {
+  Ref<RenderTexture> picture =
+      RenderTexture::create({std::floor(area.size.width), std::floor(area.size.height)});
   if (!picture) return nullptr;
-  const auto add = [&](Node& node) { picture->add(node, node.parent()->worldTransform()); };
+  const Transform worldToPicture = Transform::of(Vec2() - area.origin);
+  const auto add = [&](Node& node) { picture->add(node, worldToPicture * node.parent()->worldTransform()); };
   picture->beginWithClear();
   if (withBackground && setup.background) add(*setup.background);
   for (Node* layer : setup.sceneLayers) add(*layer);
+  if (setup.madeThings) std::ranges::for_each(setup.madeThings(), [&](Node* thing) { add(*thing); });
   picture->end();
   return picture;
 }

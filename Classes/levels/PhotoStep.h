@@ -3,6 +3,7 @@
 // level has gone do nothing.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Classes/EngineApi.h"
@@ -19,6 +20,8 @@ class PhotoStep final : public Node {
     Node* uiLayer = nullptr;
     Node* background = nullptr;
     std::vector<Node*> sceneLayers;  // back to front
+    // What the player has made and that waits over the scene, outside its layers: it belongs in the photo.
+    std::function<std::vector<Node*>()> madeThings;
   };
 
   static Ref<PhotoStep> create(Setup setup) { return make<PhotoStep>(std::move(setup)); }
@@ -41,7 +44,7 @@ class PhotoStep final : public Node {
   void screenShot();
   void onPermissionGrantedResult(int requestCode, bool granted);
   void saveImage();
-  Ref<RenderTexture> capture(bool withBackground) const;
+  Ref<RenderTexture> capture(const Rect& area, bool withBackground) const;
   void onAlbumResult(bool success, const Ref<SpriteFrame>& print);
   void screenShotSuccessAnimation(const Ref<SpriteFrame>& print);
   void showSaveFailed();

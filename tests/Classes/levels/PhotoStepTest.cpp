@@ -1,20 +1,25 @@
 #include "Classes/levels/PhotoStep.h"
 
+#include "Classes/GameLauncher.h"
+#include "Classes/utils/AdapterScreen.h"
 #include "Classes/widgets/QVPopups.h"
 #include "services/Device.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/PixelTest.h"
 
 namespace {
 
 // A device that answers when the test says so.
 struct SlowDevice final : Device {
   void requestPermissions(long /*permissions*/, Answer granted) override { permission = std::move(granted); }
-  void saveToAlbum(const Image& /*image*/, const std::string& /*album*/, Answer saved) override {
+  void saveToAlbum(const Image& image, const std::string& /*album*/, Answer saved) override {
+    photo = image;
     album = std::move(saved);
   }
 
   Answer permission;
   Answer album;
+  Image photo;
 };
 
 class PhotoStepTest : public GameTest {
@@ -87,6 +92,61 @@ TEST_F(PhotoStepTest, AnswersThatComeAfterTheLevelHasGoneDoNothing) {
   device->album(true);
   step(2);
   EXPECT_EQ(logLines().size(), lines);
+}
+
+// Real pictures, on a screen taller than the design area.
+class PhotoPictureTest : public PixelTest {
+ protected:
+  void SetUp() override {
+    PixelTest::SetUp();
+    director().view().setFrameSize({540, 1260});
+    GameLauncher::adaptScreen();
+    Device::install(device);
+  }
+  ~PhotoPictureTest() override { Device::install(nullptr); }
+
+  Ref<SlowDevice> device = std::make_shared<SlowDevice>();
+};
+
+TEST_F(PhotoPictureTest, ShowsWhatThePlayerMadeAndPrintsTheDesignArea) {
+  const Ref<Layer> level = Layer::create();
+  scene().addChild(level);
+  const Ref<Node> sceneLayer = Node::create();
+  level->addChild(sceneLayer);
+  const Rect design{director().view().visibleOrigin() + AdapterScreen::getInstance()->designOffset,
+                    {640, 960}};
+  sceneLayer->addChild(patch(design, kRed));
+  // Both wait in the level's UI layer: the food that was made, and a button of the UI.
+  const Ref<Sprite> food = patch(Rect::around(design.centre(), {100, 100}), kGreen);
+  const Vec2 buttonPlace = design.at({0.2f, 0.8f});
+  level->addChild(food, 120);
+  level->addChild(patch(Rect::around(buttonPlace, {100, 100}), kBlue), 100);
+
+  const Ref<PhotoStep> photo = PhotoStep::create(
+      {.requestCode = 1, .uiLayer = level.get(), .sceneLayers = {sceneLayer.get()}, .madeThings = [&] {
+         return std::vector<Node*>{food.get()};
+       }});
+  level->addChild(photo);
+  const Ref<Widget> camera = Widget::create();
+  camera->setName("btn_camera");
+  photo->uiButtonCallback(*camera, TouchPhase::Ended);
+  device->permission(true);
+  step(2);
+  ASSERT_TRUE(device->album);
+
+  const Rect screen = director().view().visibleRect();
+  EXPECT_EQ(device->photo.width, static_cast<int>(screen.size.width * kPixelsPerPoint));
+  EXPECT_THAT(colorAt(device->photo, design.centre(), screen), LooksLike(kGreen));
+  EXPECT_THAT(colorAt(device->photo, buttonPlace, screen), LooksLike(kRed));
+
+  device->album(true);
+  const auto* overlay = level->childNamed<Node>("screenshotlayer");
+  ASSERT_TRUE(overlay);
+  const auto print = std::ranges::find_if(overlay->children(), [](const Ref<Node>& child) {
+    return dynamic_cast<const Sprite*>(child.get()) != nullptr;
+  });
+  ASSERT_NE(print, overlay->children().end());
+  EXPECT_EQ((*print)->contentSize(), (Size{640, 960}));
 }
 
 }  // namespace
