@@ -8,6 +8,7 @@
 #include "Classes/utils/NodraHelper3.h"
 #include "Classes/utils/QVActionManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Director.h"
 #include "engine/scene/ParticleSystem.h"
 
 namespace {
@@ -21,6 +22,10 @@ constexpr const char* kWishTimer = "updateHintCurrentNeedSelectTarget";
 constexpr int kShopperZ = 50;
 constexpr int kInHandZ = 100;
 constexpr int kHintProductTag = 1024;
+
+// A shelf button pulses while the wished-for product is out of sight, so that the player knows where to look.
+constexpr float kShelfButtonPulseSeconds = 1;
+constexpr float kShelfButtonPulseScale = 1.2f;
 
 constexpr const char* kCartSound = "sounds/0008/cart.mp3";
 constexpr const char* kPutDownSound = "sounds/0007/getinbox.mp3";
@@ -157,7 +162,26 @@ bool Level1::hintCurrentNeedSelectTarget() {
   shopperArmature->play("Standby_hint");
   logDebug("hintCurrentNeedSelectTarget: %d", getCurrentNeedIndex());
   if (Bone* wish = shopperArmature->bone("dialog_target")) wish->setDisplayIndex(getCurrentNeedIndex());
+  pointAlongTheShelf();
   return true;
+}
+
+void Level1::pointAlongTheShelf() {
+  // A walk along the shelf is the answer already.
+  const bool walking = shopperArmature->movementName() == "walking";
+  const Bone* wanted = walking || shoppingList.empty() ? nullptr : shelfBoneOf(getCurrentNeedIndex());
+  const bool outOfSight = wanted && !director().view().visibleRect().contains(
+                                        NodraHelper3::getNodeCenterWorld(wanted->displayNode()));
+  for (const char* name : {"btn_left", "btn_right"}) {
+    Widget* button = requireWidget(uiLayer, name);
+    if (!button) continue;
+    if (outOfSight && button->isVisible()) {
+      QVActionManager::scaleUpAndDownNodeForever(button, kShelfButtonPulseSeconds, kShelfButtonPulseScale);
+    } else {
+      button->stopAction(QVActionManager::kPulseTag);
+      button->setScale(1);
+    }
+  }
 }
 
 void Level1::updateHintCurrentNeedSelectTarget() {
@@ -279,6 +303,7 @@ void Level1::uiButtonCallback(Widget& sender, TouchPhase phase) {
 void Level1::showShelfButtons(bool atRightEnd) {
   if (Widget* left = requireWidget(uiLayer, "btn_left")) left->setVisible(atRightEnd);
   if (Widget* right = requireWidget(uiLayer, "btn_right")) right->setVisible(!atRightEnd);
+  pointAlongTheShelf();
 }
 
 bool Level1::moveModelToPercentPosition(float percent) {

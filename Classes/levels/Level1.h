@@ -33,6 +33,8 @@ class Level1 final : public LevelScript {
   // A product is the display index that shows it, 0 to 17; -1 when the list is empty.
   int getCurrentNeedIndex() const { return shoppingList.empty() ? -1 : shoppingList.front(); }
   bool hintCurrentNeedSelectTarget();
+  // Pulses the shelf button that leads to the wished-for product, while it is out of sight.
+  void pointAlongTheShelf();
   void updateHintCurrentNeedSelectTarget();
 
   void initTouchEvent();

@@ -2,6 +2,7 @@
 
 #include "Classes/levels/HeartBank.h"
 #include "Classes/scenes/MapScene.h"
+#include "Classes/utils/QVActionManager.h"
 #include "engine/files/Files.h"
 #include "tests/autoplay/PlayTest.h"
 
@@ -31,6 +32,22 @@ class Level1Test : public PlayTest {
 
   Ref<Level1> level = enterLevel<Level1>(1);
 };
+
+TEST_F(Level1Test, AShelfButtonPulsesExactlyWhileTheWishedForProductIsOutOfSight) {
+  const auto pulses = [&](const char* name) {
+    return level->getUIChildByName(name)->hasAction(QVActionManager::kPulseTag);
+  };
+  int walks = 0;
+  ASSERT_TRUE(playUntil(*level, [&] {
+    const Move next = playLevel(*level);
+    if (!next) return false;
+    const bool walkNext = next->name.starts_with("walk to product");
+    EXPECT_EQ(pulses("btn_left") || pulses("btn_right"), walkNext) << next->name;
+    walks += walkNext;
+    return level->getFinishCount() == 8;
+  }));
+  EXPECT_GT(walks, 0);
+}
 
 TEST_F(Level1Test, RefusesAWrongProduct) {
   shopUntil(0);
