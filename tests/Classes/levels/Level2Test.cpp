@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kScanSound = "sounds/0008/scan.mp3";
 constexpr const char* kWrongSound = "sounds/public/wrong_chose.mp3";
+constexpr const char* kPickedSound = "sounds/public/tools_picked.mp3";
 
 int figuresOn(const Armature& armature, const std::string& bone) {
   const std::string& text = dynamic_cast<TextWidget&>(*armature.bone(bone)->displayNode()).text();
@@ -128,6 +129,14 @@ TEST_F(SettleAccountsTest, RefusesANoteAboveWhatIsUnpaidWhileTheDisplayStillCoun
   advance(0.8f);
   EXPECT_EQ(shown(), 0);
   EXPECT_TRUE(popup->isCompleted());
+}
+
+TEST_F(SettleAccountsTest, ATouchOnTheCloseButtonAlsoReachesANoteBeneathIt) {
+  Bone& note = bone("money_1");
+  note.setPosition(note.position() + (at("btnClose") - at("money_1")));
+  tap(at("btnClose"));
+  EXPECT_FALSE(popup->isOpen());
+  EXPECT_EQ(sounds.timesPlayed(kPickedSound), 2) << "the close button's, and the note's";
 }
 
 TEST_F(SettleAccountsTest, OneNoteIsInHandAtATimeAndACancelledOneFliesBack) {

@@ -23,10 +23,21 @@ void praiseMostOfTheTime() {
 }  // namespace
 
 SettleAccountsLayer::SettleAccountsLayer()
-    : MiniGamePopup({.armature = "secondary_cashregister", .armatureZ = 0, .scalesInAtFirst = false}) {}
+    : MiniGamePopup({.armature = "secondary_cashregister",
+                     .armatureZ = 0,
+                     .scalesInAtFirst = false,
+                     .closingTouchPlaysOn = true}) {}
 
 void SettleAccountsLayer::initUI() {
   moneyDisplay = addTillDisplay(*mainArmature, "money_display", "0000", 80);
+}
+
+// ---- Tools, of which the register has none
+
+void SettleAccountsLayer::initTools() {}
+
+void SettleAccountsLayer::onToolEnterRect(SpaTool& tool, const std::string& /*rectName*/, Vec2 /*point*/) {
+  logDebug("EnterRect: %s", tool.name().c_str());
 }
 
 // ---- The bill

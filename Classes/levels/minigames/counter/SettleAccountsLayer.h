@@ -21,6 +21,10 @@ class SettleAccountsLayer final : public MiniGamePopup {
   // Completes the popup, whatever the display still shows.
   void onMoneyPaidDone();
 
+  // The register's game is played with notes, not tools: these serve a tool that it never gets.
+  void initTools();
+  void onToolEnterRect(SpaTool& tool, const std::string& rectName, Vec2 point) override;
+
  private:
   void initUI() override;
   void updateTotalMoneyDisplay(float seconds);
