@@ -212,7 +212,7 @@ bool PopupFrame::claimTouch(const Touch& touch) {
   if (getTouchEnable() && isOnCloseBone(touch.location)) {
     audio().playEffect(kPickedSound);
     onCloseTouched();
-    return true;
+    if (!options.closingTouchPlaysOn) return true;
   }
   const bool offered =
       getTouchEnable() && (!completed || options.takesTouchesWhenComplete) && !followedFinger;

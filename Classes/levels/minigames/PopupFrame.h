@@ -28,6 +28,7 @@ struct PopupOptions {
   bool maskFadesBackIn = false;
   bool pausesWhileHidden = false;         // the main armature's animation
   bool takesTouchesWhenComplete = false;  // its close bone and its own touches work on after the game is won
+  bool closingTouchPlaysOn = false;       // a touch on the close bone is also offered to the game
   // A step inside another popup: no mask, no scaling in, and no touch but on its close bone is claimed.
   bool embedded = false;
   std::string doneParticles = "particles/starBlast.plist";  // of `playToolDoneEffectAt`

@@ -118,6 +118,17 @@ TEST_P(FlowerJarPopupTest, GoesOnFromTheMiddleOfAnyMovementAndReportsOnce) {
   EXPECT_THAT(closings, testing::ElementsAre(true));
 }
 
+TEST_P(FlowerJarPopupTest, ATapThatClosesThePopupAlsoPicksTheFlowerUnderTheCloseButton) {
+  Bone& close = *popup->getCloseBone();
+  const Armature& jar = *popup->getMainArmature();
+  close.setPosition(close.position() + jar.toLocal(::centreOf(choice(true))) -
+                    jar.toLocal(::centreOf(close)));
+  tapAndWait(close);
+
+  EXPECT_THAT(closings, testing::ElementsAre(false));
+  EXPECT_EQ(popup->getTargets().size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Twins, FlowerJarPopupTest, testing::ValuesIn(kTwins));
 
 }  // namespace

@@ -14,6 +14,7 @@ const FlowerJarRecipe kRecipe{
     .frame = {.armature = "secondary_mask",
               .firstMovement = TouchJar,
               .pausesWhileHidden = true,
+              .closingTouchPlaysOn = true,
               .logsExitAs = "MakeMaskPerfumeLayer"},
     .pulse = {.scale = 1.1f, .seconds = 0.3f, .fadeSeconds = 1},
     .spoonMovement = WaitSpoon,
