@@ -13,15 +13,18 @@ struct Twin {
   Ref<FlowerJarPopup> (*create)();
   const char* spoonSound;
   bool takesTouchesWhenComplete;
+  const char* flowerIn;  // the bone that shows the n-th flower in the bowl or jar
 
   friend std::ostream& operator<<(std::ostream& out, const Twin& twin) { return out << twin.name; }
 };
 
 const Twin kTwins[] = {
     {"Mask", "levels/level6/secondary_mask.ExportJson",
-     []() -> Ref<FlowerJarPopup> { return MakeMaskPerfumeLayer::create(); }, "sounds/0008/putin.mp3", false},
+     []() -> Ref<FlowerJarPopup> { return MakeMaskPerfumeLayer::create(); }, "sounds/0008/putin.mp3", false,
+     "bowl_flower_%d"},
     {"Perfume", "levels/level7/secondary_perfume.ExportJson",
-     []() -> Ref<FlowerJarPopup> { return MakePerfumeLayer::create(); }, "sounds/public/pouring.mp3", true},
+     []() -> Ref<FlowerJarPopup> { return MakePerfumeLayer::create(); }, "sounds/public/pouring.mp3", true,
+     "add_flower_%d"},
 };
 
 std::set<int> kindsOf(const std::vector<Bone*>& flowers) {
@@ -75,6 +78,24 @@ TEST_P(FlowerJarPopupTest, AsksForThreeOfSixDifferentFlowers) {
     wishes.insert(kindsOf(drawn->getTargets()));
   }
   EXPECT_GT(wishes.size(), 1u);
+}
+
+TEST_P(FlowerJarPopupTest, EachFlowerIsTickedOffTheWishAndShowsInTheBowlAsItGoesIn) {
+  const std::vector<Bone*> wishes = popup->getTargets();
+  for (int flower = 1; flower <= 3; ++flower) {
+    SCOPED_TRACE(flower);
+    const Bone& wanted = *popup->getTargets().front();
+    const int kind = wanted.displayIndex();
+    tapAndWait(**std::ranges::find(popup->getChoices(), kind, &Bone::displayIndex));
+
+    EXPECT_EQ(wanted.displayIndex(), kind + 6) << "ticked off";
+    const Bone* in = popup->getMainArmature()->bone(formatText(GetParam().flowerIn, flower));
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(in->displayIndex(), kind);
+    if (flower < 3) {
+      EXPECT_LT(wishes.back()->displayIndex(), 6) << "the last wish is still open";
+    }
+  }
 }
 
 TEST_P(FlowerJarPopupTest, RefusesAWrongFlowerAPickedOneAndAnEarlySpoon) {

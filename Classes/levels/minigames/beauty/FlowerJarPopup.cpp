@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kKindCount = 6;
+constexpr int kTickedKinds = kKindCount;  // a wish that is granted shows its flower ticked off
 constexpr int kDoneEffectZ = 10;
 constexpr float kFlightSeconds = 0.15f;
 constexpr float kStirSoundDelay = 1.3f;
@@ -76,17 +77,19 @@ void FlowerJarPopup::onFlowerTouched(Bone& choice) {
   playAddFlowerAnimation(kind, choice);
   flowerTouchAnimation(**target, false);
   flowerTouchAnimation(choice, true);
+  (*target)->setDisplayIndex(kind + kTickedKinds);
   targets.erase(target);
 }
 
 void FlowerJarPopup::flyFlower(const Bone* flower, Node& parent, int z, Vec2 from, const Bone* to,
-                               float endScale) {
+                               float endScale, Callback<void()> landed) {
   const Ref<Sprite> copy = NodraHelper3::getNewDisplaySprite(flower);
   if (!copy || !to) return;
   copy->setPosition(parent.toLocal(from));
   parent.addChild(copy, z);
   const Vec2 end = parent.toLocal(NodraHelper3::getNodeCenterWorld(to));
-  copy->run(sequence(together(moveTo(kFlightSeconds, end), scaleTo(kFlightSeconds, endScale)), removeSelf()));
+  copy->run(sequence(together(moveTo(kFlightSeconds, end), scaleTo(kFlightSeconds, endScale)),
+                     call(std::move(landed)), removeSelf()));
 }
 
 void FlowerJarPopup::flowerTouchAnimation(Bone& flower, bool hide) const {
