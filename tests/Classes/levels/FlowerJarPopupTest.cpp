@@ -56,6 +56,10 @@ class FlowerJarPopupTest : public PlayTest, public testing::WithParamInterface<T
     advance(seconds);
   }
 
+  const Bone& tickOf(const Bone& wish) const {
+    return *popup->getMainArmature()->bone(wish.name() + "_tick");
+  }
+
   const Bone& spoon() const { return *popup->getMainArmature()->bone("spoon_1"); }
 
   void closeAndReopen() {
@@ -88,12 +92,10 @@ TEST_P(FlowerJarPopupTest, EachFlowerIsTickedOffTheWishAndShowsInTheBowlAsItGoes
     const int kind = wanted.displayIndex();
     tapAndWait(**std::ranges::find(popup->getChoices(), kind, &Bone::displayIndex));
 
-    EXPECT_EQ(wanted.displayIndex(), kind + 6) << "ticked off";
-    const Bone* in = popup->getMainArmature()->bone(formatText(GetParam().flowerIn, flower));
-    ASSERT_NE(in, nullptr);
-    EXPECT_EQ(in->displayIndex(), kind);
+    EXPECT_EQ(tickOf(wanted).displayIndex(), 0);
+    EXPECT_EQ(popup->getMainArmature()->bone(formatText(GetParam().flowerIn, flower))->displayIndex(), kind);
     if (flower < 3) {
-      EXPECT_LT(wishes.back()->displayIndex(), 6) << "the last wish is still open";
+      EXPECT_EQ(tickOf(*wishes.back()).displayIndex(), Bone::kNoDisplay) << "the last wish is still open";
     }
   }
 }

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kKindCount = 6;
-constexpr int kTickedKinds = kKindCount;  // a wish that is granted shows its flower ticked off
 constexpr int kDoneEffectZ = 10;
 constexpr float kFlightSeconds = 0.15f;
 constexpr float kStirSoundDelay = 1.3f;
@@ -77,7 +76,7 @@ void FlowerJarPopup::onFlowerTouched(Bone& choice) {
   playAddFlowerAnimation(kind, choice);
   flowerTouchAnimation(**target, false);
   flowerTouchAnimation(choice, true);
-  (*target)->setDisplayIndex(kind + kTickedKinds);
+  if (Bone* tick = mainArmature->findBone((*target)->name() + "_tick")) tick->setDisplayIndex(0);
   targets.erase(target);
 }
 
