@@ -61,6 +61,17 @@ TEST_F(BeautyPopups, CleanTeethClosedByThePlayerAndByTheOpenerCloseOnce) {
 
 // ---- The mask
 
+TEST_F(BeautyPopups, TheMaskOpensPlainWithOnlyItsPlacesOutlined) {
+  for (const std::string& file : DecorateMaskLayer::kFiles) armatures().load(file);
+  const Ref<DecorateMaskLayer> mask = DecorateMaskLayer::create();
+  for (const char* place : {"secondary_diamond", "secondary_feather", "secondary_gem_1", "secondary_gem_2"}) {
+    SCOPED_TRACE(place);
+    const Bone& bone = *mask->getMainArmature()->bone(place);
+    EXPECT_NE(bone.displayIndex(), 0) << "it already wears the ornament";
+    EXPECT_NE(bone.displayNode(), nullptr) << "its place is not outlined";
+  }
+}
+
 TEST_F(BeautyPopups, TwoGemsSetInQuickSuccessionCountAsOneOrnament) {
   enum { kDiamond, kFeather, kGem };
   open<DecorateMaskLayer>();

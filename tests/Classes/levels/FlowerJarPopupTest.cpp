@@ -13,15 +13,18 @@ struct Twin {
   Ref<FlowerJarPopup> (*create)();
   const char* spoonSound;
   bool takesTouchesWhenComplete;
+  const char* flowerIn;  // the bone that shows the n-th flower in the bowl or jar
 
   friend std::ostream& operator<<(std::ostream& out, const Twin& twin) { return out << twin.name; }
 };
 
 const Twin kTwins[] = {
     {"Mask", "levels/level6/secondary_mask.ExportJson",
-     []() -> Ref<FlowerJarPopup> { return MakeMaskPerfumeLayer::create(); }, "sounds/0008/putin.mp3", false},
+     []() -> Ref<FlowerJarPopup> { return MakeMaskPerfumeLayer::create(); }, "sounds/0008/putin.mp3", false,
+     "bowl_flower_%d"},
     {"Perfume", "levels/level7/secondary_perfume.ExportJson",
-     []() -> Ref<FlowerJarPopup> { return MakePerfumeLayer::create(); }, "sounds/public/pouring.mp3", true},
+     []() -> Ref<FlowerJarPopup> { return MakePerfumeLayer::create(); }, "sounds/public/pouring.mp3", true,
+     "add_flower_%d"},
 };
 
 std::set<int> kindsOf(const std::vector<Bone*>& flowers) {
@@ -53,6 +56,10 @@ class FlowerJarPopupTest : public PlayTest, public testing::WithParamInterface<T
     advance(seconds);
   }
 
+  const Bone& tickOf(const Bone& wish) const {
+    return *popup->getMainArmature()->bone(wish.name() + "_tick");
+  }
+
   const Bone& spoon() const { return *popup->getMainArmature()->bone("spoon_1"); }
 
   void closeAndReopen() {
@@ -75,6 +82,22 @@ TEST_P(FlowerJarPopupTest, AsksForThreeOfSixDifferentFlowers) {
     wishes.insert(kindsOf(drawn->getTargets()));
   }
   EXPECT_GT(wishes.size(), 1u);
+}
+
+TEST_P(FlowerJarPopupTest, EachFlowerIsTickedOffTheWishAndShowsInTheBowlAsItGoesIn) {
+  const std::vector<Bone*> wishes = popup->getTargets();
+  for (int flower = 1; flower <= 3; ++flower) {
+    SCOPED_TRACE(flower);
+    const Bone& wanted = *popup->getTargets().front();
+    const int kind = wanted.displayIndex();
+    tapAndWait(**std::ranges::find(popup->getChoices(), kind, &Bone::displayIndex));
+
+    EXPECT_EQ(tickOf(wanted).displayIndex(), 0);
+    EXPECT_EQ(popup->getMainArmature()->bone(formatText(GetParam().flowerIn, flower))->displayIndex(), kind);
+    if (flower < 3) {
+      EXPECT_EQ(tickOf(*wishes.back()).displayIndex(), Bone::kNoDisplay) << "the last wish is still open";
+    }
+  }
 }
 
 TEST_P(FlowerJarPopupTest, RefusesAWrongFlowerAPickedOneAndAnEarlySpoon) {
@@ -116,6 +139,17 @@ TEST_P(FlowerJarPopupTest, GoesOnFromTheMiddleOfAnyMovementAndReportsOnce) {
   EXPECT_EQ(closings.size(), GetParam().takesTouchesWhenComplete ? 1u : 0u);
   advance(1);
   EXPECT_THAT(closings, testing::ElementsAre(true));
+}
+
+TEST_P(FlowerJarPopupTest, ATapThatClosesThePopupAlsoPicksTheFlowerUnderTheCloseButton) {
+  Bone& close = *popup->getCloseBone();
+  const Armature& jar = *popup->getMainArmature();
+  close.setPosition(close.position() + jar.toLocal(::centreOf(choice(true))) -
+                    jar.toLocal(::centreOf(close)));
+  tapAndWait(close);
+
+  EXPECT_THAT(closings, testing::ElementsAre(false));
+  EXPECT_EQ(popup->getTargets().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, FlowerJarPopupTest, testing::ValuesIn(kTwins));

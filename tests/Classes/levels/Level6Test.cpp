@@ -182,4 +182,17 @@ TEST_F(Level6Test, ThePresentOpensOnlyOnceItsLacesAreCutAndMayBeClosedAtOnce) {
   EXPECT_TRUE(level->getChoosers().at(2)->isOpen());
 }
 
+TEST_F(Level6Test, ATapThatClosesThePresentAlsoOpensTheBoxUnderTheCloseButton) {
+  playUpTo("open the present");
+  const Ref<ScissorLipStickBoxLayer> popup = refTo(topmost<ScissorLipStickBoxLayer>(*level));
+  const Armature& present = *popup->getMainArmature();
+  Bone& close = *popup->getCloseBone();
+  const Vec2 onBox = ::centreOf(*present.bone("box"));
+  close.setPosition(close.position() + present.toLocal(onBox) - present.toLocal(::centreOf(close)));
+  tap(onBox);
+
+  EXPECT_FALSE(popup->isOpen());
+  EXPECT_EQ(present.movementName(), "box_open");
+}
+
 }  // namespace

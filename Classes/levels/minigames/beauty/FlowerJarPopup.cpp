@@ -76,17 +76,19 @@ void FlowerJarPopup::onFlowerTouched(Bone& choice) {
   playAddFlowerAnimation(kind, choice);
   flowerTouchAnimation(**target, false);
   flowerTouchAnimation(choice, true);
+  if (Bone* tick = mainArmature->findBone((*target)->name() + "_tick")) tick->setDisplayIndex(0);
   targets.erase(target);
 }
 
 void FlowerJarPopup::flyFlower(const Bone* flower, Node& parent, int z, Vec2 from, const Bone* to,
-                               float endScale) {
+                               float endScale, Callback<void()> landed) {
   const Ref<Sprite> copy = NodraHelper3::getNewDisplaySprite(flower);
   if (!copy || !to) return;
   copy->setPosition(parent.toLocal(from));
   parent.addChild(copy, z);
   const Vec2 end = parent.toLocal(NodraHelper3::getNodeCenterWorld(to));
-  copy->run(sequence(together(moveTo(kFlightSeconds, end), scaleTo(kFlightSeconds, endScale)), removeSelf()));
+  copy->run(sequence(together(moveTo(kFlightSeconds, end), scaleTo(kFlightSeconds, endScale)),
+                     call(std::move(landed)), removeSelf()));
 }
 
 void FlowerJarPopup::flowerTouchAnimation(Bone& flower, bool hide) const {

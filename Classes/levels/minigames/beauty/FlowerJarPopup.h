@@ -46,8 +46,9 @@ class FlowerJarPopup : public MiniGamePopup {
 
   // Flies the flower into the bowl or jar, and after the last one goes on to the spoon.
   virtual void playAddFlowerAnimation(int kind, const Bone& choice) = 0;
-  // A copy of what `flower` shows flies between two points of the world, and is gone.
-  static void flyFlower(const Bone* flower, Node& parent, int z, Vec2 from, const Bone* to, float endScale);
+  // A copy of what `flower` shows flies between two points of the world, and is gone when it lands.
+  static void flyFlower(const Bone* flower, Node& parent, int z, Vec2 from, const Bone* to, float endScale,
+                        Callback<void()> landed = {});
 
   int addedFlowerCount = 0;
 

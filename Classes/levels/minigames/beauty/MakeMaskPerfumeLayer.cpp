@@ -14,6 +14,7 @@ const FlowerJarRecipe kRecipe{
     .frame = {.armature = "secondary_mask",
               .firstMovement = TouchJar,
               .pausesWhileHidden = true,
+              .closingTouchPlaysOn = true,
               .logsExitAs = "MakeMaskPerfumeLayer"},
     .pulse = {.scale = 1.1f, .seconds = 0.3f, .fadeSeconds = 1},
     .spoonMovement = WaitSpoon,
@@ -39,9 +40,13 @@ bool MakeMaskPerfumeLayer::isWaitingForFlower() const {
   return mainArmature->movementIndex() == WaitFlowers;
 }
 
-void MakeMaskPerfumeLayer::playAddFlowerAnimation(int /*kind*/, const Bone& choice) {
+void MakeMaskPerfumeLayer::playAddFlowerAnimation(int kind, const Bone& choice) {
+  // Each flower stays in the bowl, so that it shows how many are in.
+  Bone* inBowl = mainArmature->bone(formatText("bowl_flower_%d", addedFlowerCount));
   flyFlower(&choice, *contentNode, kFlowerZ, pointOnBone(choice), mainArmature->bone("bowl_1"),
-            kFlowerEndScale);
+            kFlowerEndScale, [inBowl, kind] {
+              if (inBowl) inBowl->setDisplayIndex(kind);
+            });
   if (addedFlowerCount < kFlowersAskedFor) return;
   QVActionManager::delayCallFunction(this, kSpoonDelay, [this] { mainArmature->play(WaitSpoon); });
 }

@@ -14,6 +14,7 @@ const FlowerJarRecipe kRecipe{
               .armatureZ = 10,
               .pausesWhileHidden = true,
               .takesTouchesWhenComplete = true,
+              .closingTouchPlaysOn = true,
               .logsExitAs = "MakePerfumeLayer"},
     .pulse = {.scale = 1.2f, .seconds = 0.15f},
     .spoonMovement = WaitSpoon,

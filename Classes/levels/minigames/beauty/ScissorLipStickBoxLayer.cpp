@@ -29,6 +29,7 @@ ScissorLipStickBoxLayer::ScissorLipStickBoxLayer()
     : MiniGamePopup({.armature = kArmature,
                      .firstMovement = "box_appear",
                      .takesTouchesWhenComplete = true,
+                     .closingTouchPlaysOn = true,
                      .logsExitAs = "ScissorLipStickBoxLayer",
                      .logsMovementOnShow = true}) {}
 
