@@ -138,17 +138,20 @@ TEST_F(CupcakeTest, ACupcakeLandsOnADishThatHasBeenHandedOver) {
 
 // ---- Decorating
 
-TEST_F(CupcakeTest, AnItemChangesEveryCupcakeWhenItLandsAndTheLastOneStays) {
+TEST_F(CupcakeTest, AnItemChangesEveryCupcakeWhenItLandsAndThePickerStaysUntilThePopupGoes) {
   reach("choose cakecream");
   tapItem(2);
   tapItem(3);
   EXPECT_THAT(cupcakesShowing("cakecream"), Each(0));
   tapClose();
+  advance(0.6f);
+  EXPECT_THAT(cupcakesShowing("cakecream"), ElementsAre(3, 3, 3, 3));
+
   tapItem(1);
   tapClose();
   advance(0.6f);
   EXPECT_EQ(foods.size(), 1u);
-  EXPECT_THAT(cupcakesShowing("cakecream"), ElementsAre(3, 3, 3, 3));
+  EXPECT_THAT(cupcakesShowing("cakecream"), ElementsAre(1, 1, 1, 1));
   EXPECT_THAT(cupcakesShowing("cup"), Each(0));
 }
 

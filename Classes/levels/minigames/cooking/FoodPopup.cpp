@@ -79,8 +79,8 @@ void FoodPopup::onCloseTouched() {
   isDecorating() ? gameComplete() : disMiss();
 }
 
+// The picker stays up until the popup goes, and what is chosen meanwhile still lands on the food.
 void FoodPopup::gameComplete() {
-  if (picker) picker->close();
   reportCompletion(product);
   if (!gameCompleteCallback) return;
   if (const Bone* bone = product->bone(decorations.finalEffectBone)) {
