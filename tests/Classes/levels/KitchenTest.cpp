@@ -219,4 +219,26 @@ TEST_F(DonutTest, ADonutThatIsDroppedIsBackWhereItCameFrom) {
   EXPECT_EQ(sounds.timesPlayed("sounds/0008/fry.mp3"), 1);
 }
 
+TEST_F(DonutTest, ThePinShrinksBeforeItHidesAndTheDonutCanBeDressedBeforeItsStage) {
+  constexpr int kEnoughRolls = 600;  // one move in three rolls the dough on
+  reach("rub truncheon");
+  popup->onCreamSelected(2);
+  popup->onFruitSelected(4);
+  const SpaTool& pin = *popup->getTools().front();
+  const Vec2 onDough = pin.getBoneRect("paste3").centre() - pin.actingOffset();
+  press(gripOn(pin).value());
+  for (int move = 0; pin.getBoneRectCount() > 0 && move < kEnoughRolls; ++move) {
+    slide(onDough + Vec2{move % 2 * 12.f, 0});
+  }
+  ASSERT_EQ(pin.getBoneRectCount(), 0);
+  release(onDough);
+  EXPECT_TRUE(pin.isVisible()) << "it shrinks first";
+  advance(0.3f);
+  EXPECT_FALSE(pin.isVisible());
+
+  ASSERT_TRUE(playUntil(*popup, [&] { return popup->isDecorating(); }));
+  EXPECT_EQ(popup->getProduct()->bone("donut_cream")->displayIndex(), 2);
+  EXPECT_EQ(popup->getProduct()->bone("donut_fruit")->displayIndex(), 4);
+}
+
 }  // namespace

@@ -42,11 +42,6 @@ void FoodPopup::onCategoryItemSelected(const Node& item, int category) {
   }
 }
 
-void FoodPopup::decorateAtOnce(int category, int tag) {
-  if (Bone* bone = product ? product->bone(decorations.bones.at(category - 1)) : nullptr)
-    bone->setDisplayIndex(tag);
-}
-
 void FoodPopup::flyOnto(Bone& bone, const Node& item) {
   const int choice = item.tag();
   if (!bone.displayAt(choice)) return;
