@@ -1,6 +1,9 @@
+#include <set>
+
 #include "Classes/levels/LevelSounds.h"
 #include "Classes/levels/minigames/cooking/MakeCupcakeLayer.h"
 #include "Classes/levels/minigames/cooking/MakeDonutLayer.h"
+#include "Classes/levels/minigames/cooking/MakeMilkShakeLayer.h"
 #include "Classes/levels/minigames/cooking/StirPasteLayer.h"
 #include "tests/autoplay/Decorating.h"
 #include "tests/autoplay/PlayTest.h"
@@ -8,6 +11,7 @@
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -18,6 +22,8 @@ class KitchenTest : public PlayTest {
  protected:
   KitchenTest() {
     for (const std::string& file : kKitchenFiles) armatures().load(file);
+    for (const char* file : {"levels/level8/Shake.ExportJson", "levels/level8/Shake_decorate.ExportJson"})
+      armatures().load(file);
     scene().listen(TouchListener{.onBegan = [this](const Touch&) { return ++touchesBehind > 0; }});
     popup = Popup::create();
     popup->gameCompleteCallback = [this](const Ref<QVArmature>& food) { foods.push_back(food); };
@@ -63,6 +69,22 @@ class CupcakeTest : public KitchenTest<MakeCupcakeLayer> {
 };
 
 using DonutTest = KitchenTest<MakeDonutLayer>;
+
+class MilkShakeTest : public KitchenTest<MakeMilkShakeLayer> {
+ protected:
+  const Armature& shake() const { return *popup->getMainArmature(); }
+  int step() const { return shake().movementIndex(); }
+  void tapBone(const std::string& name) { tap(::centreOf(*shake().bone(name))); }
+  void tapFruit(int fruit) {
+    tap(::centreOf(**std::ranges::find(popup->getChoices(), fruit, &Bone::displayIndex)));
+  }
+  static std::vector<int> fruitsOn(const std::vector<Bone*>& bones) {
+    std::vector<int> fruits;
+    for (const Bone* bone : bones) fruits.push_back(bone->displayIndex());
+    return fruits;
+  }
+  int wrongChoices() const { return sounds.timesPlayed(kWrongChoiceSound); }
+};
 
 // ---- The batter
 
@@ -138,17 +160,20 @@ TEST_F(CupcakeTest, ACupcakeLandsOnADishThatHasBeenHandedOver) {
 
 // ---- Decorating
 
-TEST_F(CupcakeTest, AnItemChangesEveryCupcakeWhenItLandsAndTheLastOneStays) {
+TEST_F(CupcakeTest, AnItemChangesEveryCupcakeWhenItLandsAndThePickerStaysUntilThePopupGoes) {
   reach("choose cakecream");
   tapItem(2);
   tapItem(3);
   EXPECT_THAT(cupcakesShowing("cakecream"), Each(0));
   tapClose();
+  advance(0.6f);
+  EXPECT_THAT(cupcakesShowing("cakecream"), ElementsAre(3, 3, 3, 3));
+
   tapItem(1);
   tapClose();
   advance(0.6f);
   EXPECT_EQ(foods.size(), 1u);
-  EXPECT_THAT(cupcakesShowing("cakecream"), ElementsAre(3, 3, 3, 3));
+  EXPECT_THAT(cupcakesShowing("cakecream"), ElementsAre(1, 1, 1, 1));
   EXPECT_THAT(cupcakesShowing("cup"), Each(0));
 }
 
@@ -214,6 +239,73 @@ TEST_F(DonutTest, ADonutThatIsDroppedIsBackWhereItCameFrom) {
   pickUpAndDrop(boneOf("fryer", "fryer_donut"), 3);
   EXPECT_TRUE(playUntil(*popup, [&] { return popup->isCompleted(); }));
   EXPECT_EQ(sounds.timesPlayed("sounds/0008/fry.mp3"), 1);
+}
+
+TEST_F(DonutTest, ThePinShrinksBeforeItHidesAndTheDonutCanBeDressedBeforeItsStage) {
+  constexpr int kEnoughRolls = 600;  // one move in three rolls the dough on
+  reach("rub truncheon");
+  popup->onCreamSelected(2);
+  popup->onFruitSelected(4);
+  const SpaTool& pin = *popup->getTools().front();
+  const Vec2 onDough = pin.getBoneRect("paste3").centre() - pin.actingOffset();
+  press(gripOn(pin).value());
+  for (int move = 0; pin.getBoneRectCount() > 0 && move < kEnoughRolls; ++move) {
+    slide(onDough + Vec2{move % 2 * 12.f, 0});
+  }
+  ASSERT_EQ(pin.getBoneRectCount(), 0);
+  release(onDough);
+  EXPECT_TRUE(pin.isVisible()) << "it shrinks first";
+  advance(0.3f);
+  EXPECT_FALSE(pin.isVisible());
+
+  ASSERT_TRUE(playUntil(*popup, [&] { return popup->isDecorating(); }));
+  EXPECT_EQ(popup->getProduct()->bone("donut_cream")->displayIndex(), 2);
+  EXPECT_EQ(popup->getProduct()->bone("donut_fruit")->displayIndex(), 4);
+}
+
+// ---- The milkshake
+
+TEST_F(MilkShakeTest, TheJuicerTakesItsThreeFruitsInTurnAndTheLastOneColoursTheJuice) {
+  const std::vector<int> wanted = fruitsOn(popup->getTargets());
+  ASSERT_EQ(std::set(wanted.begin(), wanted.end()).size(), 3u);
+  EXPECT_THAT(fruitsOn(popup->getChoices()), UnorderedElementsAre(0, 1, 2, 3, 4, 5));
+  int unwanted = 0;
+  while (std::ranges::count(wanted, unwanted)) ++unwanted;
+
+  advance(1);
+  for (const char* early : {"milkbox", "cream"}) tapBone(early);
+  tapFruit(wanted[0]);
+  EXPECT_EQ(step(), MakeMilkShakeLayer::kWaitForJuicer);
+  EXPECT_EQ(sounds.timesPlayed(kPickedSound), 0) << "nothing answers before its turn";
+  EXPECT_EQ(wrongChoices(), 0);
+
+  tapBone("juicer4");
+  tapFruit(wanted[0]);
+  EXPECT_EQ(popup->getTargets().size(), 3u) << "no fruit goes in while the jar is still opening";
+  advance(1.5f);
+  ASSERT_FALSE(shake().isPlaying());
+  tapFruit(unwanted);
+  EXPECT_EQ(wrongChoices(), 1);
+  tapFruit(wanted[0]);
+  EXPECT_EQ(popup->getTargets().size(), 2u);
+  advance(1);
+  tapFruit(wanted[0]);
+  EXPECT_EQ(wrongChoices(), 2) << "a fruit already given is not wanted again";
+  EXPECT_EQ(popup->getTargets().size(), 2u);
+  tapFruit(wanted[2]);
+  advance(1);
+  tapFruit(wanted[1]);
+  EXPECT_THAT(popup->getTargets(), IsEmpty());
+
+  constexpr std::array kJuiceOfFruit{1, 3, 0, 3, 2, 1};
+  ASSERT_TRUE(playUntil(*popup, [&] { return step() == MakeMilkShakeLayer::kWaitForButton; }));
+  EXPECT_EQ(shake().bone("glass_juice")->displayIndex(), kJuiceOfFruit.at(wanted[1]));
+
+  ASSERT_TRUE(playUntil(*popup, [&] { return popup->isDecorating(); }));
+  EXPECT_EQ(popup->getProduct()->bone("juice_color")->displayIndex(), kJuiceOfFruit.at(wanted[1]));
+  const int before = wrongChoices();
+  tapFruit(unwanted);
+  EXPECT_EQ(wrongChoices(), before + 1) << "the fruit are still offered while the glass is decorated";
 }
 
 }  // namespace

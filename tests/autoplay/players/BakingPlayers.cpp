@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int kRubMoves = 45;
+constexpr Color kPopupDimming{0, 0, 0, 100};
+constexpr int kBehindStep = -2;  // its own mask, which shows nothing, lies at 0
 
 Move stir(StirPasteLayer& step) {
   for (const Ref<SpaTool>& tool : step.getTools()) {
@@ -63,11 +65,21 @@ Move fryDonut(MakeDonutLayer& popup) {
   return std::nullopt;
 }
 
-// By itself, the step stands where a food popup would hold it.
+// By itself, the step stands where a food popup would hold it, in front of that popup's kitchen card and
+// over the scene that the popup dims.
+void standInKitchen(PopupFrame& step) {
+  step.setPosition(screenCentre());
+  const Ref<ColorLayer> dimming = ColorLayer::create(kPopupDimming);
+  dimming->setPosition(dimming->position() - screenCentre());
+  step.addChild(dimming, kBehindStep - 1);
+  if (const Ref<Armature> card = Armature::create("Cupcake")) {
+    card->playAndStop("default");
+    step.addChild(card, kBehindStep);
+  }
+}
+
 const PopupPlayer stirrer("StirPasteLayer", stir,
-                          {.files = kKitchenFiles, .closeAfterSteps = 0, .prepare = [](PopupFrame& step) {
-                             step.setPosition(screenCentre());
-                           }});
+                          {.files = kKitchenFiles, .closeAfterSteps = 0, .prepare = standInKitchen});
 const PopupPlayer baker("MakeCupcakeLayer", bakeCupcakes, {.files = kKitchenFiles, .closeAfterSteps = 7});
 const PopupPlayer frier("MakeDonutLayer", fryDonut, {.files = kKitchenFiles, .closeAfterSteps = 8});
 

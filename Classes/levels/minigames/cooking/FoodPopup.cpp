@@ -42,11 +42,6 @@ void FoodPopup::onCategoryItemSelected(const Node& item, int category) {
   }
 }
 
-void FoodPopup::decorateAtOnce(int category, int tag) {
-  if (Bone* bone = product ? product->bone(decorations.bones.at(category - 1)) : nullptr)
-    bone->setDisplayIndex(tag);
-}
-
 void FoodPopup::flyOnto(Bone& bone, const Node& item) {
   const int choice = item.tag();
   if (!bone.displayAt(choice)) return;
@@ -79,8 +74,8 @@ void FoodPopup::onCloseTouched() {
   isDecorating() ? gameComplete() : disMiss();
 }
 
+// The picker stays up until the popup goes, and what is chosen meanwhile still lands on the food.
 void FoodPopup::gameComplete() {
-  if (picker) picker->close();
   reportCompletion(product);
   if (!gameCompleteCallback) return;
   if (const Bone* bone = product->bone(decorations.finalEffectBone)) {

@@ -31,9 +31,6 @@ class FoodPopup : public ProductPopup {
   // Opens the decoration stage for the food that is to be handed over. Only the first call counts.
   void showDecorateUI(const Ref<QVArmature>& food);
 
-  // Puts an item on the food with no flight, once the stage is open.
-  void decorateAtOnce(int category, int tag);
-
   // What a chosen item flies to.
   virtual std::vector<Ref<Armature>> armaturesToDecorate() const { return {product}; }
   virtual void playLandingEffect(Vec2 worldPoint);

@@ -26,6 +26,7 @@ enum Look { Gone = 0, Raw = 1, Fried = 3 };
 enum Z { BoardZ = 6, FryerZ, DecoratePlateZ, PlateZ, ToolZ };
 
 constexpr float kToolScaleSeconds = 0.2f;
+constexpr int kToolScaleTag = 1;
 constexpr float kToWorkSeconds = 0.5f;
 constexpr int kFramesPerRoll = 2;
 constexpr int kFriedFramesBeforeEnd = 10;
@@ -100,11 +101,18 @@ void MakeDonutLayer::initTool() {
   showTool(RollingPin, true);
 }
 
-void MakeDonutLayer::showTool(Tool index, bool show) {
+void MakeDonutLayer::showTool(int index, bool show) {
+  if (index < 0 || index >= std::ssize(tools)) return;
   SpaTool& tool = *tools[index];
-  tool.setVisible(show);
-  tool.run(scaleTo(kToolScaleSeconds, show ? 1.f : 0.f));
-  if (show) tool.beckon();
+  // A tool called back while it shrinks away must not be hidden at the end of the shrink.
+  tool.stopAction(kToolScaleTag);
+  if (!show) {
+    const auto hide = [&tool] { tool.setVisible(false); };
+    return tool.run(sequence(scaleTo(kToolScaleSeconds, 0), call(hide)), kToolScaleTag);
+  }
+  tool.setVisible(true);
+  tool.run(scaleTo(kToolScaleSeconds, 1), kToolScaleTag);
+  tool.beckon();
 }
 
 void MakeDonutLayer::onToolEnterRect(SpaTool& tool, const std::string& /*rectName*/, Vec2 /*point*/) {
@@ -188,6 +196,7 @@ void MakeDonutLayer::onToolUp(SpaTool& /*tool*/, Vec2 /*point*/) {
     aimClampAt(*board, kCutDonut);
   } else if (donut == Donut::HeldFried) {
     donut = Donut::InFryer;
+    fryer->bone(kFryingDonut)->setDisplayIndex(Fried);
     fryer->play("fryer_work");
     fryer->goToFrameAndPause(fryer->frameCount() - kFriedFramesBeforeEnd);
     aimClampAt(*fryer, kFryingDonut);
@@ -234,6 +243,10 @@ void MakeDonutLayer::fry() {
 }
 
 // ---- The plate
+
+void MakeDonutLayer::dressDonut(int category, int display) {
+  if (decoratePlate) decoratePlate->bone(getDecorations().bones.at(category - 1))->setDisplayIndex(display);
+}
 
 void MakeDonutLayer::serve() {
   showFryer(false);

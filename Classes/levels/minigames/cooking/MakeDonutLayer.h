@@ -10,10 +10,10 @@ class MakeDonutLayer final : public FoodPopup {
 
   MakeDonutLayer();
 
-  // Each changes the donut at once, with no flight.
-  void onCreamSelected(int index) { decorateAtOnce(1, index); }
-  void onDecorateSelected(int index) { decorateAtOnce(2, index); }
-  void onFruitSelected(int index) { decorateAtOnce(3, index); }
+  // Each changes the donut on the decorate plate at once, with no flight, as soon as the plate is made.
+  void onCreamSelected(int index) { dressDonut(1, index); }
+  void onDecorateSelected(int index) { dressDonut(2, index); }
+  void onFruitSelected(int index) { dressDonut(3, index); }
 
   // Counts a finished tool. Nothing calls it: the popup ends when its plate is decorated.
   void setToolDone() { ++toolsDone; }
@@ -31,7 +31,9 @@ class MakeDonutLayer final : public FoodPopup {
   void showFryer(bool show);
   void showPlate();
   void initTool();
-  void showTool(Tool index, bool show);
+  // An index beyond the tools is ignored.
+  void showTool(int index, bool show);
+  void dressDonut(int category, int display);
 
   void onToolUp(SpaTool& tool, Vec2 point) override;
   void onToolEnterRect(SpaTool& tool, const std::string& rectName, Vec2 point) override;

@@ -114,8 +114,8 @@ void MakeMilkShakeLayer::checkJuicerTouch(Vec2 point) {
 }
 
 void MakeMilkShakeLayer::checkFruitTouch(Vec2 point) {
-  // The tray has been cleared away by the time of the decorating.
-  if (mainArmature->isPlaying() || mainArmature->movementIndex() == kClearAway) return;
+  // Whatever the step, a fruit is offered while nothing moves, and one that is not wanted is told so.
+  if (mainArmature->isPlaying()) return;
   const auto choice = std::ranges::find_if(
       choices, [point](const Bone* bone) { return NodraHelper3::isPointInBone(bone, point); });
   if (choice != choices.end()) onFruitTouched(**choice);
