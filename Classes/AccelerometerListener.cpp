@@ -35,7 +35,21 @@ void AccelerometerListener::setAccelerometerInterval(double seconds) {
 
 void AccelerometerListener::onAcceleration(const Acceleration& acceleration) {
   if (std::exchange(firstEvent, false)) beginWindow(acceleration);
-  shakeDetect(acceleration);
+  switch (detectType) {
+    case AccelerometerDetectType::Shake:
+      shakeDetect(acceleration);
+      break;
+    case AccelerometerDetectType::LeanX:
+    case AccelerometerDetectType::LeanY:
+    case AccelerometerDetectType::LeanZ:
+      leanDetect(acceleration);
+      break;
+    case AccelerometerDetectType::FlipX:
+    case AccelerometerDetectType::FlipY:
+    case AccelerometerDetectType::FlipZ:
+      flipDetect(acceleration);
+      break;
+  }
 }
 
 void AccelerometerListener::shakeDetect(const Acceleration& acceleration) {

@@ -6,8 +6,9 @@
 
 #include "Classes/EngineApi.h"
 
-// Only a shake is ever detected. Leaning (1 to 3) and flipping (4 to 6) have their numbers, and no detector.
-enum class AccelerometerDetectType { Shake = 0 };
+// Only a shake is ever detected. Leaning and flipping about each of the device's axes have their numbers, and
+// detectors that find nothing. The values run from 0 to 6 in this order.
+enum class AccelerometerDetectType { Shake, LeanX, LeanY, LeanZ, FlipX, FlipY, FlipZ };
 
 class AccelerometerListener final {
  public:
@@ -26,7 +27,9 @@ class AccelerometerListener final {
   // Only while it is enabled.
   void setAccelerometerInterval(double seconds);
 
+  // The detector stays the shake: no other one finds anything yet.
   void setAccelerometerDetectType(AccelerometerDetectType /*type*/) {}
+  AccelerometerDetectType getDetectType() const { return detectType; }
   void resume() {}
   void pause() {}
   void statusCheck() {}
@@ -37,8 +40,11 @@ class AccelerometerListener final {
  private:
   void onAcceleration(const Acceleration& acceleration);
   void shakeDetect(const Acceleration& acceleration);
+  void leanDetect(const Acceleration& /*acceleration*/) {}
+  void flipDetect(const Acceleration& /*acceleration*/) {}
   void beginWindow(const Acceleration& acceleration);
 
+  AccelerometerDetectType detectType = AccelerometerDetectType::Shake;
   Subscription accelerationListener;
   bool firstEvent = true;
   Acceleration last;  // at the start of the window

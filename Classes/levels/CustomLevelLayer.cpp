@@ -198,9 +198,16 @@ void CustomLevelLayer::sendExitEvent() const {
 }
 
 void CustomLevelLayer::finishLayerCallback(Widget* /*sender*/, FinishLayerButton button) {
-  if (button == FinishLayerButton::REPLAY) return showLoadingCover([this] { resetGame(); });
-  button == FinishLayerButton::NEXT ? LevelScene::backToNextLevel() : LevelScene::backToMapScene();
-  sendExitEvent();
+  switch (button) {
+    case FinishLayerButton::REPLAY:
+      return showLoadingCover([this] { resetGame(); });
+    case FinishLayerButton::NEXT:
+      LevelScene::backToNextLevel();
+      return sendExitEvent();
+    case FinishLayerButton::MAP:
+      LevelScene::backToMapScene();
+      return sendExitEvent();
+  }
 }
 
 // ---- The end

@@ -42,6 +42,10 @@ constexpr float kScanSeconds = 2;
 constexpr int kNoProduct = 0;
 constexpr int kAsGoodAsNew = 0;
 
+// The things on the counter that move, each an instance of its own, back to front from z 100.
+constexpr std::string_view kParts[] = {"conveyor",    "barcodescanner_bad", "shoppingbag",         "lid",
+                                       "receipt_bad", "light_bad",          "barcodescanner_laser"};
+
 constexpr int kCounterZ = 50;
 constexpr int kFirstPartZ = 100;
 constexpr int kInHandZ = 105;  // under the laser
@@ -79,7 +83,9 @@ bool Level2::initDisplay() {
   modelArmature->playAndStop("default");
   addToContentLayer(modelArmature, kCounterZ);
   priceText = addTillDisplay(*modelArmature, "price_pos", "", 60);
-  ivy = dynamic_cast<Armature*>(modelArmature->bone("ivy")->displayNode());
+  // Ivy is the art's own addition: without her the counter still works.
+  if (const Bone* ivyBone = modelArmature->findBone("ivy"))
+    ivy = dynamic_cast<Armature*>(ivyBone->displayNode());
 
   conveyorArmature = addPart("conveyor");
   scannerArmature = addPart("barcodescanner_bad");
@@ -89,14 +95,15 @@ bool Level2::initDisplay() {
   lightArmature = addPart("light_bad");
   laserArmature = addPart("barcodescanner_laser");
   laserArmature->setVisible(false);
-  return priceText && ivy;
+  return priceText != nullptr;
 }
 
 Ref<Armature> Level2::addPart(const std::string& movement) {
   Ref<Armature> part = Armature::create("level2");
   part->setName(movement);
   part->playAndStop(movement);
-  modelArmature->addChild(part, std::max(kFirstPartZ, modelArmature->children().back()->z() + 1));
+  const auto order = std::ranges::find(kParts, movement) - std::begin(kParts);
+  modelArmature->addChild(part, kFirstPartZ + static_cast<int>(order));
   return part;
 }
 
@@ -132,12 +139,14 @@ void Level2::setMoneyDisplay(int amount) {
 
 void Level2::setIvyMood(const char* movement) {
   ivyMood = movement;
+  if (!ivy) return;
   ivy->stopAction(kReactionTag);
   ivy->play(movement);
 }
 
 void Level2::letIvyReact(const char* movement) {
   constexpr float kReactionSeconds = 1.6f;
+  if (!ivy) return;
   ivy->stopAction(kReactionTag);
   ivy->play(movement);
   ivy->run(sequence(delay(kReactionSeconds), call([this] { ivy->play(ivyMood); })), kReactionTag);

@@ -51,7 +51,6 @@ constexpr int kTrayZ = 50;
 constexpr int kBurstZ = 50;
 constexpr int kBoxLidZ = 60;
 constexpr int kBoardZ = 100;
-constexpr int kHintZ = 101;
 constexpr int kEffectZ = 100;
 
 constexpr float kBurstScale = 2;
@@ -88,8 +87,6 @@ bool Level4::initModel() {
   trayArmature->onFrameEvent = [this](Bone&, const std::string&) { holdTrayUntil(1); };
   trayArmature->onMovementEvent = onComplete([this](const std::string& movement) { onTrayMoved(movement); });
   addToContentLayer(trayArmature, kTrayZ);
-
-  addToContentLayer(swipePrompt, kHintZ);
   return true;
 }
 

@@ -66,7 +66,7 @@ class Level4 final : public LevelScript {
 
   Ref<Armature> trayArmature;
   Ref<ChooseItemLayer> ovenChooser;
-  Ref<SwipePrompt> swipePrompt = SwipePrompt::create();
+  Ref<SwipePrompt> swipePrompt = SwipePrompt::create();  // in the content layer from the first nail on
   PopupSlot<FixOvenWireLayer> fixOvenWireLayer;
   PopupSlot<FixGlassesLayer> fixGlassesLayer;
   int removedNailCount = 0;

@@ -70,7 +70,9 @@ bool Level7::initModel() {
   modelArmature->setPosition(screenCentre());
   modelArmature->playAndStop("common");
   modelArmature->setVisible(false);
-  addToContentLayer(modelArmature, 0);
+  modelLayer = Layer::create();
+  modelLayer->addChild(modelArmature);
+  addToContentLayer(modelLayer, 0);
   initMessyHair();
   return true;
 }

@@ -52,6 +52,7 @@ class Level7 final : public LevelScript {
   void onSprayed(SpaTool& perfume);
   void playFinishEffect() override;
 
+  Ref<Layer> modelLayer;  // holds the heroine
   Ref<ChooseItemLayer> hatChooser;
   Ref<ChooseItemLayer> clothChooser;
   Ref<ChooseItemLayer> shoesChooser;

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kReturnTag = 666;
 constexpr float kReturnSeconds = 0.1f;
-constexpr float kNearDistance = 5;
 
 // The armature keeps this place whatever it plays later.
 void centreIn(Sprite& holder, const Ref<Armature>& armature) {
@@ -170,7 +169,13 @@ void SpaTool::toolTouchMove(const Touch& touch) {
   holdAt(touch.location);
   if (Armature* dragged = getUseArmature()) dragged->setVisible(true);
   const Vec2 offset = actingOffset();
-  rectIntersectCheckEnable ? checkRectIntersect() : moveToBoneRectCheck(touch.location + offset);
+  if (distanceCheckEnable) {
+    checkDistance(touch.location + offset);
+  } else if (rectIntersectCheckEnable) {
+    checkRectIntersect();
+  } else {
+    moveToBoneRectCheck(touch.location + offset);
+  }
   onToolMove(*this, touch.previous + offset, touch.location + offset);
 }
 
@@ -225,7 +230,7 @@ void SpaTool::checkRectIntersect() {
 
 void SpaTool::checkDistance(Vec2 point) {
   for (const auto& [rectName, rect] : boneRects) {
-    if (distance(rect.origin, point) < kNearDistance)
+    if (distance(rect.origin, point) < static_cast<float>(distanceThreshold))
       return onToolNearRect(*this, std::string(rectName), point);
   }
 }

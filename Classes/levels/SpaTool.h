@@ -155,6 +155,9 @@ class SpaTool final : public Node {
   bool enable = true;
   bool onlyRepondTouchBegan = false;
   bool rectIntersectCheckEnable = false;
+  // Nothing switches the test by distance on; it reports `onToolNearRect` instead of entering.
+  bool distanceCheckEnable = false;
+  int distanceThreshold = 5;
 
   std::string inRectSoundEffectName;
   float inRectSoundInterval = 0;

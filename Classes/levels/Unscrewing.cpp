@@ -21,6 +21,7 @@ void Unscrewing::begin(SpaTool& tool, Bone& nail, Node& parent, SwipePrompt& pro
   screwdriver->whenComplete([&picture = *screwdriver] { picture.removeFromParent(); });
   screwdriver->setPosition(parent.toLocal(head) + screwdriverOffset);
   parent.addChild(screwdriver, screwdriverZ);
+  if (!prompt.parent()) parent.addChild(refTo(prompt), screwdriverZ);
 
   prompt.showHint(head);
   prompt.await([turningNail, screwdriver] {

@@ -12,8 +12,9 @@ struct Unscrewing {
   Vec2 screwdriverOffset;           // from the nail
   int screwdriverZ = 0;
 
-  // Disables the tool and takes the nail off its targets. The picture goes into `parent`. `onNailMoved` hears
-  // of the end of each movement of the nail's armature.
+  // Disables the tool and takes the nail off its targets. The picture goes into `parent`, and so does a
+  // prompt that has no place yet, at the same z and so above it. `onNailMoved` hears of the end of each
+  // movement of the nail's armature.
   void begin(SpaTool& tool, Bone& nail, Node& parent, SwipePrompt& prompt,
              Callback<void(const std::string& movement)> onNailMoved) const;
 };

@@ -81,7 +81,8 @@ void NodraHelper3::convertToNewParent(Node* node, Node* newParent) {
   if (!node || !node->parent() || !newParent) return;
   const Vec2 place =
       convertOriginNodePositionToTargetNodePosition(node->parent(), newParent, node->position());
-  newParent->addChild(node->detach());
+  // It arrives like any new child: at z 0, with no tag.
+  newParent->addChild(node->detach(), 0, kNoTag);
   node->setPosition(place);
 }
 

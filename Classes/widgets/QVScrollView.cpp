@@ -9,47 +9,98 @@ constexpr const char* kScrollTimer = "update";
 
 void QVScrollView::centerTarget(Node& node, float step, const std::string& name) {
   target = refTo(node);
+  halfViewSize = contentSize() / 2;
   actionScrollName = name;
   stopWhenCentred = true;
-  startScrolling(step, &QVScrollView::moveTargetToCenter);
+  startFollowing(step);
 }
 
 void QVScrollView::scrollWithTarget(float step) {
   stopWhenCentred = false;
-  startScrolling(step, &QVScrollView::moveTargetToCenter);
+  startFollowing(step);
+}
+
+void QVScrollView::startFollowing(float step) {
+  scrollStep = {step, step};
+  following = true;
+  startScrolling();
 }
 
 void QVScrollView::scrollTop2Bottom(float step, const std::string& name) {
+  autoScrolling = true;
+  scrollStep = {0, step};
   actionScrollName = name;
   setOffset({0, minOffset().y});
-  startScrolling(step, &QVScrollView::scroll);
+  startScrolling();
 }
 
-void QVScrollView::startScrolling(float step, void (QVScrollView::*eachFrame)()) {
-  scrollStep = step;
+void QVScrollView::startScrolling() {
   setTouchEnabled(false);
-  timers().schedule(kScrollTimer, 0, [this, eachFrame](float) { (this->*eachFrame)(); });
+  timers().schedule(kScrollTimer, 0, [this](float) { update(); });
+}
+
+// Both scrolls can run at once; each goes by its own flag.
+void QVScrollView::update() {
+  if (following) moveTargetToCenter();
+  if (autoScrolling) scroll();
 }
 
 void QVScrollView::scrollWithTargetEnd() {
   timers().unschedule(kScrollTimer);
   setTouchEnabled(true);
+  scrollStep = {};
+  following = false;
   if (endDelegate) endDelegate->scrollViewDidScroll(*this);
 }
 
 void QVScrollView::moveTargetToCenter() {
   const Ref<Node> node = target.lock();
   if (!node || direction() == ScrollDirection::Horizontal) return;
-  const float remaining = contentSize().height / 2 - (offset().y + node->position().y);
-  const float wanted = offset().y + std::clamp(remaining, -scrollStep, scrollStep);
-  setOffset({offset().x, wanted});
-  const bool atContentEnd = wanted < minOffset().y || wanted > maxOffset().y;
-  if (stopWhenCentred && (std::abs(remaining) < scrollStep || atContentEnd)) scrollWithTargetEnd();
+  const float height = offset().y + node->position().y;
+  const float half = halfViewSize.height;
+  if (height == half) {
+    if (stopWhenCentred) scrollWithTargetEnd();
+    return;
+  }
+  // Down when the target is above the middle, up when it is below.
+  const float direction = height > half ? -1.0f : 1.0f;
+  const float remaining = std::abs(height - half);
+  float stepY = scrollStep.y;
+  bool ends = false;
+  if (remaining < stepY) {
+    stepY = remaining;
+    ends = stopWhenCentred;
+  }
+  const float wanted = offset().y + direction * stepY;
+  const float end = direction < 0 ? minOffset().y : maxOffset().y;
+  const bool beyondEnd = direction < 0 ? wanted < end : wanted > end;
+  setOffset({offset().x, beyondEnd ? end : wanted});
+  if (ends || (beyondEnd && stopWhenCentred)) scrollWithTargetEnd();
 }
 
+// Each axis keeps the other's offset, so that a centring that runs beside it is not thrown to an end.
 void QVScrollView::scroll() {
-  setOffset({0, offset().y + scrollStep});
-  if (scrollStep == 0 || offset().y >= maxOffset().y) scrollWithTargetEnd();
+  if (scrollStep.x != 0) {
+    float x = offset().x + scrollStep.x;
+    if (x >= maxOffset().x) {
+      x = maxOffset().x;
+      scrollStep.x = 0;
+    }
+    setOffset({x, offset().y});
+  }
+  if (scrollStep.y != 0) {
+    float y = offset().y + scrollStep.y;
+    if (y >= maxOffset().y) {
+      y = maxOffset().y;
+      scrollStep.y = 0;
+    }
+    setOffset({offset().x, y});
+  }
+  if (scrollStep.x != 0 || scrollStep.y != 0) return;
+  autoScrolling = false;
+  timers().unschedule(kScrollTimer);
+  setTouchEnabled(true);
+  if (endDelegate) endDelegate->scrollViewDidScroll(*this);
 }
 
 }  // namespace namespaceQV

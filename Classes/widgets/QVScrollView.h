@@ -1,5 +1,5 @@
 // A scroll view that can scroll by itself, a step a frame: to centre a node, to follow it, or once from top
-// to bottom. No finger can scroll it meanwhile.
+// to bottom, the last alongside either of the others. No finger can scroll it meanwhile.
 #pragma once
 
 #include "Classes/EngineApi.h"
@@ -29,12 +29,17 @@ class QVScrollView final : public PlainScrollView {
   ScrollViewDelegate* endDelegate = nullptr;
 
  private:
-  void startScrolling(float step, void (QVScrollView::*eachFrame)());
+  void startFollowing(float step);
+  void startScrolling();
+  void update();
   void moveTargetToCenter();
   void scroll();
 
   WeakRef<Node> target;
-  float scrollStep = 0;
+  Size halfViewSize;
+  Vec2 scrollStep;  // a frame's distance
+  bool following = false;
+  bool autoScrolling = false;
   bool stopWhenCentred = true;
   std::string actionScrollName;
 };

@@ -64,6 +64,16 @@ TEST_F(AccelerometerTest, ReportsAWindowWithEnoughMovementAtAnyDate) {
   EXPECT_EQ(shakes, 1);
 }
 
+TEST_F(AccelerometerTest, StaysAShakeDetectorWhateverTypeIsAsked) {
+  EXPECT_EQ(listener->getDetectType(), AccelerometerDetectType::Shake);
+  for (const auto type : {AccelerometerDetectType::LeanY, AccelerometerDetectType::FlipZ}) {
+    listener->setAccelerometerDetectType(type);
+    EXPECT_EQ(listener->getDetectType(), AccelerometerDetectType::Shake);
+  }
+  jolt(1);
+  EXPECT_EQ(shakes, 1);
+}
+
 TEST_F(AccelerometerTest, EndsWithItsObject) {
   listener = nullptr;
   EXPECT_FALSE(input().isAccelerometerEnabled());

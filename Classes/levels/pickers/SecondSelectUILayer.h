@@ -40,6 +40,8 @@ class SecondSelectUILayer final : public Layer {
   ScrollView* getScrollView() const { return dynamic_cast<ScrollView*>(itemBox); }
 
   Callback<void()> shownCallback;  // at the end of `playEnterAnim`
+  // An owner may set it; as the picker has no exit of its own, it is never called.
+  Callback<void()> exitCallback;
   Callback<void(Node& item, int category)> categoryItemCallback;
 
  private:

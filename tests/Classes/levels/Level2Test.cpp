@@ -41,6 +41,17 @@ class Level2Test : public PlayTest {
   Ref<Level2> level = enterLevel<Level2>(2);
 };
 
+TEST_F(Level2Test, ItsMovingThingsStandInTurnFromZ100) {
+  const char* const parts[] = {"conveyor",    "barcodescanner_bad", "shoppingbag",         "lid",
+                               "receipt_bad", "light_bad",          "barcodescanner_laser"};
+  for (int i = 0; i < std::ssize(parts); ++i) {
+    SCOPED_TRACE(parts[i]);
+    const auto* part = counter().childNamed<Armature>(parts[i]);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->z(), 100 + i);
+  }
+}
+
 TEST_F(Level2Test, ScoresFromTheThirdStepOn) {
   int steps = 0;
   for (const int hearts : {0, 0, 50, 100, 150}) {

@@ -1,9 +1,12 @@
 #include "Classes/levels/LevelScript.h"
 
 #include "Classes/DataHelper.h"
+#include "Classes/GameTables.h"
 #include "Classes/levels/HeartBank.h"
 #include "Classes/levels/overlays/CheckOutLayer.h"
 #include "Classes/levels/overlays/LevelTips.h"
+#include "Classes/scenes/AsyncLoadResourcesLayer.h"
+#include "Classes/scenes/MapScene.h"
 #include "Classes/utils/AdapterScreen.h"
 #include "Classes/widgets/LoadingLayer.h"
 #include "engine/audio/Audio.h"
@@ -202,6 +205,72 @@ TEST_F(LevelScriptTest, StarsAndTheFurthestLevelAreCountedOnce) {
   EXPECT_EQ(stored("QVKTSNUM"), 3);
   EXPECT_EQ(stored("QVKALEVEL"), 1);
   EXPECT_THAT(device->events, ElementsAre("levelfinish1"));
+}
+
+TEST_F(LevelScriptTest, WinningTheSeventhLevelInTurnOpensTheFinalAndTheEighthLeavesIt) {
+  DataHelper& store = *DataHelper::getInstance();
+  store.setInt("QVKALEVEL", 6);
+  for (const int index : {6, 7}) {
+    SCOPED_TRACE(index);
+    for (const std::string& file : LEVEL_RESOURCE_LISTS.levels[index]) armatures().load(file);
+    takeProblems();
+    BaseLevelLayer::getLevelLayer(index);  // makes it the current level
+    start();
+    countSteps(3);
+    advance(3.1f);
+    EXPECT_EQ(stored("QVKALEVEL"), index + 1);
+    EXPECT_EQ(store.getBool("QVKFINAL", false), index == 6);
+    store.setBool("QVKFINAL", false);  // so that the eighth level shows whether it sets it
+  }
+}
+
+TEST_F(LevelScriptTest, ALostLevelBanksItsScoreAndLeavesWithoutABox) {
+  start();
+  countSteps(2);
+  level->setGameFinish();
+  EXPECT_TRUE(level->isFinished());
+  EXPECT_EQ(childOfKind<CheckOutLayer>(*level), nullptr);
+  EXPECT_EQ(stored("LAST_LEVEL_REWARD"), 40);
+  EXPECT_EQ(stored("LAST_LEVEL_INDEX"), 1);
+  EXPECT_EQ(stored(encodeBase64("Level0_stars")), 0);
+  EXPECT_EQ(stored("QVKALEVEL"), 0);
+  EXPECT_TRUE(leavesWithin(6));
+  EXPECT_EQ(stored("LAST_LEVEL_REWARD"), 40) << "the map pays it";
+}
+
+TEST_F(LevelScriptTest, TheResultButtonsPlayAgainGoOnOrGoToTheMap) {
+  struct Case {
+    FinishLayerButton button;
+    const char* event;
+    bool (*arrivedAt)(Node& firstOfScene);
+  };
+  const Case cases[] = {
+      {FinishLayerButton::REPLAY, "level1replay",
+       [](Node& node) {
+         const auto* replayed = dynamic_cast<CustomLevelLayer*>(&node);
+         return replayed && replayed->getLevelNumber() == 1;
+       }},
+      {FinishLayerButton::NEXT, "lv5_V1.0_exit",
+       [](Node& node) { return dynamic_cast<MapScene*>(&node) != nullptr; }},
+      {FinishLayerButton::MAP, "lv5_V1.0_exit",
+       [](Node& node) { return dynamic_cast<AsyncLoadResourcesLayer*>(&node) != nullptr; }},
+  };
+  for (const std::string& file : LEVEL_RESOURCE_LISTS.levels[0]) armatures().load(file);
+  for (const std::string& file : LEVEL_RESOURCE_LISTS.map) armatures().load(file);
+  takeProblems();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(static_cast<int>(each.button));
+    start();
+    level->finishLayerCallback(nullptr, each.button);
+    ASSERT_TRUE(leavesWithin(6));
+    EXPECT_TRUE(each.arrivedAt(*scene().children().at(0)));
+    EXPECT_THAT(std::exchange(device->events, {}), ElementsAre(each.event));
+  }
+
+  start();
+  level->finishLayerCallback(nullptr, static_cast<FinishLayerButton>(3));
+  EXPECT_FALSE(leavesWithin(3));
+  EXPECT_THAT(device->events, IsEmpty());
 }
 
 TEST_F(LevelScriptTest, HomeBanksTheScoreSoFarAndTheBackKeyDoesNot) {

@@ -9,13 +9,13 @@ namespace {
 class OvenPopupsTest : public PlayTest {
  protected:
   void open(const std::string& className) {
-    const PopupPlayer& player = *PopupPlayer::all().at(className);
-    const PopupOpening& opening = player.opening;
-    for (const std::string& file :
-         opening.level ? LEVEL_RESOURCE_LISTS.levels.at(opening.level - 1) : opening.files) {
-      armatures().load(file);
-    }
-    popup = player.create([this] { ++completions; });
+    const PopupOpening& opening = PopupPlayer::all().at(className)->opening;
+    open(className, opening.level ? LEVEL_RESOURCE_LISTS.levels.at(opening.level - 1) : opening.files);
+  }
+
+  void open(const std::string& className, const std::vector<std::string>& files) {
+    for (const std::string& file : files) armatures().load(file);
+    popup = PopupPlayer::all().at(className)->create([this] { ++completions; });
     popup->closedCallback = [this](bool completed) { closings.push_back(completed); };
     popup->showInNode(scene(), 0);
     advance(0.6f);
@@ -152,6 +152,20 @@ TEST_F(OvenPopupsTest, ThePanelIsTracedFromItsPlugsAndLightsALampForEachPair) {
 }
 
 // ---- The wire box and the lamp
+
+TEST_F(OvenPopupsTest, ThePanelAndTheWireBoxWorkOnTheOvenLevelsFiles) {
+  for (const auto& [className, firstLook, gestures] :
+       {std::tuple{"FixWireLayer", "WirePanel", 6}, {"WireBoxLayer", "Default", 9}}) {
+    SCOPED_TRACE(className);
+    open(className, LEVEL_RESOURCE_LISTS.levels.at(3));
+    EXPECT_EQ(popup->getMainArmature()->movementName(), firstLook);
+    play(gestures);
+    EXPECT_EQ(completions, 1);
+    popup->disMiss();
+    advance(1);
+    completions = 0;
+  }
+}
 
 TEST_F(OvenPopupsTest, TheWireBoxNeitherClosesWhileANailTurnsNorOpensBeforeTheLast) {
   open("WireBoxLayer");

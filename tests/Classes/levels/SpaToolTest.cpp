@@ -100,6 +100,16 @@ TEST_F(SpaToolTest, ActsByItsActingPointOrByOverlap) {
   }
 }
 
+TEST_F(SpaToolTest, ByDistanceIsNearOnlyCloseToATargetsCornerAndEntersNothing) {
+  SpaTool& tool = add({.frame = "icon.png"});
+  tool.onToolNearRect = [this](SpaTool&, const std::string& rect, Vec2) { heard.push_back("near " + rect); };
+  const Vec2 corner = tool.getBoneRect("spot_1").origin;
+  for (const Vec2 point : {corner + Vec2{3, 3}, corner + Vec2{5, 0}, kSpot1}) tool.checkDistance(point);
+  EXPECT_THAT(takeHeard(), ElementsAre("near spot_1"));
+  tool.moveToBoneRectCheck(kNowhere);
+  EXPECT_THAT(takeHeard(), IsEmpty());
+}
+
 TEST_F(SpaToolTest, IsNotDraggedWhileDisabledTapOnlyHiddenOrCollapsed) {
   SpaTool& tool = add({.frame = "icon.png", .tapOnly = true, .enabled = false});
   drag(kRest, kSpot1);

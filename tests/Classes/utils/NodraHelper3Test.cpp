@@ -54,7 +54,7 @@ TEST_F(NodeHelpers, ACopyOfABonesPictureGoesWithItsLastHandle) {
   EXPECT_EQ(NodraHelper3::getNewDisplaySprite(bone->get()), nullptr);
 }
 
-TEST_F(NodeHelpers, ANodeKeepsItsPlaceAndItsActionsUnderANewParent) {
+TEST_F(NodeHelpers, ANodeKeepsItsPlaceAndItsActionsUnderANewParentButNotItsOrder) {
   const auto from = show(Node::create());
   const auto to = show(Node::create());
   from->setPosition({100, 100});
@@ -62,12 +62,17 @@ TEST_F(NodeHelpers, ANodeKeepsItsPlaceAndItsActionsUnderANewParent) {
   const auto node = Node::create();
   node->setPosition({20, 40});
   node->run(delay(1));
-  from->addChild(node);
+  from->addChild(node, 5, 7);
+  const auto sibling = Node::create();
+  to->addChild(sibling, 1);
 
   NodraHelper3::convertToNewParent(node.get(), to.get());
   EXPECT_EQ(node->parent(), to.get());
   EXPECT_EQ(node->position(), (Vec2{60, 70}));
   EXPECT_TRUE(node->hasActions());
+  EXPECT_EQ(node->z(), 0);
+  EXPECT_EQ(node->tag(), kNoTag);
+  EXPECT_EQ(to->children().front(), node);
 }
 
 TEST_F(NodeHelpers, AnUncachedSpriteTakesItsTextureWithIt) {

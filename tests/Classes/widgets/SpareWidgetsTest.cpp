@@ -148,6 +148,18 @@ TEST_F(FollowingScrollTest, RunsOnceFromTopToBottom) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(FollowingScrollTest, CentresATargetDuringTheTourWithOneStepForBoth) {
+  view->scrollTop2Bottom(300, "tour");
+  target->setPosition({0, 500});
+  view->centerTarget(*target, 10, "on the way");
+  EXPECT_THAT(offsetsOver(2), ElementsAre(-780, -760));
+
+  // Once the target is in the middle the step is spent, and the tour ends with the centring.
+  const std::vector<float> rest = offsetsOver(20);
+  EXPECT_EQ(rest.back(), -400);
+  EXPECT_EQ(ends, 2);
+}
+
 // A hole of the tapping game in the middle of the screen, whose owner passes every tap on to it.
 class HammerHoleTest : public GameTest {
  protected:

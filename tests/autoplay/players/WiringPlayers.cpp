@@ -24,11 +24,7 @@ Move openWireBox(WireBoxLayer& popup) {
 }
 
 const PopupPlayer oven("FixOvenWireLayer", traceWire<FixOvenWireLayer>, {.level = 4});
-const PopupPlayer panel("FixWireLayer", traceWire<FixWireLayer>,
-                        {.files = {"levels/minigames/wire_panel/SecondaryMenu_2.ExportJson"}});
-const PopupPlayer box("WireBoxLayer", openWireBox,
-                      {.files = {"levels/minigames/wire_box/SecondaryMenu_1.ExportJson",
-                                 "levels/minigames/wire_box/Tools.ExportJson",
-                                 "levels/public/common.ExportJson"}});
+const PopupPlayer panel("FixWireLayer", traceWire<FixWireLayer>, {.level = 4});
+const PopupPlayer box("WireBoxLayer", openWireBox, {.level = 4});
 
 }  // namespace

@@ -38,8 +38,7 @@ void WireBoxLayer::startGame() {
   if (!screwdriver) return;
   screwdriver->setPosition(kScrewdriverPlace);
   initToolDelegate(*screwdriver);
-  // Above the nails that drop into the plate after it.
-  mainArmature->addChild(screwdriver, kLooseThingsZ + 1);
+  mainArmature->addChild(screwdriver, kLooseThingsZ);
   tools.push_back(screwdriver);
 }
 
