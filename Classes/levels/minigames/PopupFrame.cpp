@@ -12,6 +12,7 @@ constexpr int kMaskZ = -1;
 constexpr int kSwipeHintZ = 20;
 constexpr int kOwnEffectZ = 30;
 constexpr int kCompletionEffectZ = 100;
+constexpr int kArmatureCompletionEffectZ = 30;
 constexpr int kShieldZ = 10000;
 
 constexpr int kMaskAlpha = 100;
@@ -272,4 +273,9 @@ void PopupFrame::playToolDoneEffectOnBone(const std::string& boneName, Armature&
 void PopupFrame::playCompletionEffect() {
   QVActionManager::playToolDoneEffectAt(this, AdapterScreen::getInstance()->designSize.centre(),
                                         kCompletionEffectZ);
+}
+
+void PopupFrame::playCompletionEffectOnArmature() {
+  QVActionManager::playToolDoneEffectAt(mainArmature.get(), AdapterScreen::getInstance()->designSize.centre(),
+                                        kArmatureCompletionEffectZ);
 }

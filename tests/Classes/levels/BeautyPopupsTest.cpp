@@ -235,4 +235,32 @@ TEST_F(SoundCheck, TheNoiseEndsHoweverTheDragDoes) {
   }
 }
 
+// ---- All three
+
+// They end with a sparkle over the middle of their picture, which scales away with it.
+template <class Popup>
+class WonBeautyPopup : public PopupPlayTest {
+ protected:
+  static std::vector<int> burstLayers(const Node& parent) {
+    std::vector<int> layers;
+    for (const Ref<Node>& child : parent.children()) {
+      if (dynamic_cast<const ParticleSystem*>(child.get())) layers.push_back(child->z());
+    }
+    return layers;
+  }
+};
+
+using ThatNoLevelOpens = testing::Types<LipStickBoxLayer, MakeUpFindLayer, MicrophoneLayer>;
+TYPED_TEST_SUITE(WonBeautyPopup, ThatNoLevelOpens);
+
+TYPED_TEST(WonBeautyPopup, SparklesOnItsOwnPicture) {
+  const Ref<TypeParam> game = this->template open<TypeParam>();
+  std::vector<int> onPicture;
+  game->gameCompleteCallback = [&] { onPicture = this->burstLayers(*game->getMainArmature()); };
+  this->playUpTo("the end");
+  ASSERT_TRUE(game->isCompleted());
+  EXPECT_THAT(onPicture, testing::Contains(30));
+  EXPECT_EQ(this->sounds.timesPlayed("sounds/public/shiny.mp3"), 1);
+}
+
 }  // namespace

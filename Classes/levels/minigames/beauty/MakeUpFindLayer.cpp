@@ -104,7 +104,7 @@ void MakeUpFindLayer::updateLoadingBarProgress() {
 }
 
 void MakeUpFindLayer::gameComplete() {
-  playCompletionEffect();
+  playCompletionEffectOnArmature();
   reportCompletion();
 }
 
