@@ -173,7 +173,8 @@ void PopupFrame::reportClosed() {
 
 void PopupFrame::enter(State next) {
   state = next;
-  const bool takesTouches = state == State::Opening || state == State::Open;
+  const bool takesTouches = state == State::Opening || state == State::Open ||
+                            (state == State::Hiding && options.listensWhileHiding);
   maskTouchListener.setEnabled(takesTouches && !options.embedded);
   openingShield.setEnabled(state == State::Opening && !options.listensWhileOpening && !options.embedded);
   setVisible(state != State::Hidden);

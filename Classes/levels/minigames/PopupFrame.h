@@ -25,6 +25,7 @@ struct PopupOptions {
   int armatureZ = 5;          // in the content node
   bool scalesInAtFirst = true;
   bool listensWhileOpening = false;
+  bool listensWhileHiding = false;  // it hears touches until it has scaled out
   bool maskFadesBackIn = false;
   bool pausesWhileHidden = false;         // the main armature's animation
   bool takesTouchesWhenComplete = false;  // its close bone and its own touches work on after the game is won

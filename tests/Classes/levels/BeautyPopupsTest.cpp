@@ -180,6 +180,20 @@ TEST_F(Differences, APressOfTheHintFlashesOneHiddenDifferenceAndRestsForTenSecon
   EXPECT_EQ(game->hiddenTargets().size(), 8u);
 }
 
+TEST_F(Differences, ATapWhileThePictureShrinksAwayStillFindsButNoneOnceItHasGone) {
+  tap(placeOf("btnClose"));
+  advance(0.3f);
+  ASSERT_TRUE(popup->isShowing());
+  tap(placeOf("target_upper_1"));
+  advance(1.5f);
+  ASSERT_FALSE(popup->isShowing());
+  tap(placeOf("target_upper_2"));
+  advance(1.5f);
+  EXPECT_EQ(opacityOf("target_upper_1"), kOpaque);
+  EXPECT_EQ(opacityOf("target_upper_2"), 0);
+  EXPECT_EQ(game->hiddenTargets().size(), 10u);
+}
+
 // ---- The microphone
 
 class SoundCheck : public PopupPlayTest {
