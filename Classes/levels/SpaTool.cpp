@@ -105,6 +105,10 @@ void SpaTool::setInRectSoundEffectName(std::string effect, float intervalSeconds
 void SpaTool::addBoneRect(Armature& armature, const std::string& bone) {
   const Bone* target = armature.findBone(bone);
   if (!target) return logProblem("没有找到对应的骨骼(%s)!", bone.c_str());
+  // Another armature stands on the bone's origin, and is as large as its pictures together.
+  if (const auto* nested = dynamic_cast<const Armature*>(target->displayNode())) {
+    return addRect(bone, target->worldTransform().boundsOf(nested->boundingBox()));
+  }
   if (target->displayNode()) return addRect(bone, *target->displayNode());
   addRect(bone, Rect{target->toWorld({}), {1, 1}});
 }

@@ -12,6 +12,7 @@ constexpr int kMaskZ = -1;
 constexpr int kSwipeHintZ = 20;
 constexpr int kOwnEffectZ = 30;
 constexpr int kCompletionEffectZ = 100;
+constexpr int kArmatureCompletionEffectZ = 30;
 constexpr int kShieldZ = 10000;
 
 constexpr int kMaskAlpha = 100;
@@ -172,7 +173,8 @@ void PopupFrame::reportClosed() {
 
 void PopupFrame::enter(State next) {
   state = next;
-  const bool takesTouches = state == State::Opening || state == State::Open;
+  const bool takesTouches = state == State::Opening || state == State::Open ||
+                            (state == State::Hiding && options.listensWhileHiding);
   maskTouchListener.setEnabled(takesTouches && !options.embedded);
   openingShield.setEnabled(state == State::Opening && !options.listensWhileOpening && !options.embedded);
   setVisible(state != State::Hidden);
@@ -272,4 +274,9 @@ void PopupFrame::playToolDoneEffectOnBone(const std::string& boneName, Armature&
 void PopupFrame::playCompletionEffect() {
   QVActionManager::playToolDoneEffectAt(this, AdapterScreen::getInstance()->designSize.centre(),
                                         kCompletionEffectZ);
+}
+
+void PopupFrame::playCompletionEffectOnArmature() {
+  QVActionManager::playToolDoneEffectAt(mainArmature.get(), AdapterScreen::getInstance()->designSize.centre(),
+                                        kArmatureCompletionEffectZ);
 }

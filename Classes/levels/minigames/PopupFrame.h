@@ -25,6 +25,7 @@ struct PopupOptions {
   int armatureZ = 5;          // in the content node
   bool scalesInAtFirst = true;
   bool listensWhileOpening = false;
+  bool listensWhileHiding = false;  // it hears touches until it has scaled out
   bool maskFadesBackIn = false;
   bool pausesWhileHidden = false;         // the main armature's animation
   bool takesTouchesWhenComplete = false;  // its close bone and its own touches work on after the game is won
@@ -125,8 +126,10 @@ class PopupFrame : public SecondLevelBaseLayer {
   // Waits for one swipe in any direction, and only while the popup takes touches. Until then it takes every
   // touch, the close bone's among them, unless it lets them through.
   void startGestureRecognize(SwipePrompt::OtherTouches others = SwipePrompt::OtherTouches::Swallowed);
-  // The sparkle that most popups end with.
+  // The sparkle that most popups end with, over the whole popup, or on its main armature for those that
+  // scale the armature itself or show the box that it opens.
   void playCompletionEffect();
+  void playCompletionEffectOnArmature();
   // False if it was completed before.
   bool markCompleted();
 

@@ -191,6 +191,20 @@ TEST_F(Differences, APressOfTheHintFlashesOneHiddenDifferenceAndRestsForTenSecon
   EXPECT_EQ(game->hiddenTargets().size(), 8u);
 }
 
+TEST_F(Differences, ATapWhileThePictureShrinksAwayStillFindsButNoneOnceItHasGone) {
+  tap(placeOf("btnClose"));
+  advance(0.3f);
+  ASSERT_TRUE(popup->isShowing());
+  tap(placeOf("target_upper_1"));
+  advance(1.5f);
+  ASSERT_FALSE(popup->isShowing());
+  tap(placeOf("target_upper_2"));
+  advance(1.5f);
+  EXPECT_EQ(opacityOf("target_upper_1"), kOpaque);
+  EXPECT_EQ(opacityOf("target_upper_2"), 0);
+  EXPECT_EQ(game->hiddenTargets().size(), 10u);
+}
+
 // ---- The microphone
 
 class SoundCheck : public PopupPlayTest {
@@ -244,6 +258,34 @@ TEST_F(SoundCheck, TheNoiseEndsHoweverTheDragDoes) {
     EXPECT_THAT(sounds.loopingEffects(), IsEmpty());
     release(mark);
   }
+}
+
+// ---- All three
+
+// They end with a sparkle over the middle of their picture, which scales away with it.
+template <class Popup>
+class WonBeautyPopup : public PopupPlayTest {
+ protected:
+  static std::vector<int> burstLayers(const Node& parent) {
+    std::vector<int> layers;
+    for (const Ref<Node>& child : parent.children()) {
+      if (dynamic_cast<const ParticleSystem*>(child.get())) layers.push_back(child->z());
+    }
+    return layers;
+  }
+};
+
+using ThatNoLevelOpens = testing::Types<LipStickBoxLayer, MakeUpFindLayer, MicrophoneLayer>;
+TYPED_TEST_SUITE(WonBeautyPopup, ThatNoLevelOpens);
+
+TYPED_TEST(WonBeautyPopup, SparklesOnItsOwnPicture) {
+  const Ref<TypeParam> game = this->template open<TypeParam>();
+  std::vector<int> onPicture;
+  game->gameCompleteCallback = [&] { onPicture = this->burstLayers(*game->getMainArmature()); };
+  this->playUpTo("the end");
+  ASSERT_TRUE(game->isCompleted());
+  EXPECT_THAT(onPicture, testing::Contains(30));
+  EXPECT_EQ(this->sounds.timesPlayed("sounds/public/shiny.mp3"), 1);
 }
 
 }  // namespace

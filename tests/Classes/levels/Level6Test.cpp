@@ -4,6 +4,7 @@
 #include "Classes/levels/minigames/beauty/MakeMasacaLayer.h"
 #include "Classes/levels/minigames/beauty/ScissorLipStickBoxLayer.h"
 #include "Classes/levels/overlays/ClippingHandleLayer.h"
+#include "engine/render/GlesBackend.h"
 #include "tests/autoplay/PlayTest.h"
 
 namespace {
@@ -193,6 +194,68 @@ TEST_F(Level6Test, ATapThatClosesThePresentAlsoOpensTheBoxUnderTheCloseButton) {
 
   EXPECT_FALSE(popup->isOpen());
   EXPECT_EQ(present.movementName(), "box_open");
+}
+
+// ---- What the player sees
+
+// Real pixels from before the level is built, so that its pictures are on the screen's back end.
+struct OffscreenScreen {
+  GlesBackend* backend = GlesBackend::installOffscreen(640, 960);
+};
+
+class Level6LookTest : private OffscreenScreen, public Level6Test {
+ protected:
+  ~Level6LookTest() override {
+    level = nullptr;
+    director().shutDown();
+    setRenderBackend({});
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(backend);
+    Level6Test::SetUp();
+  }
+
+  // How much greener than red the screen is about that point: cream is green, and her skin is rosy.
+  int greenOverRedAt(Vec2 world) const {
+    director().draw();
+    const Image frame = backend->readFrame();
+    const Rect area = director().view().frameInWorld();
+    int sum = 0;
+    for (const Vec2 offset : {Vec2{-4, -4}, Vec2{4, -4}, Vec2{0, 0}, Vec2{-4, 4}, Vec2{4, 4}}) {
+      const Vec2 point = world + offset;
+      const Color seen = frame.at(static_cast<int>((point.x - area.left()) / area.size.width * frame.width),
+                                  static_cast<int>((area.top() - point.y) / area.size.height * frame.height));
+      sum += seen.g - seen.r;
+    }
+    return sum / 5;
+  }
+
+  // Rinses while the mask is more opaque than that, or to the end, and lets go.
+  void rinse(int downTo = 0) {
+    SpaTool& sprinkler = *level->getSprinkler();
+    const Vec2 face = ::centreOf(bone("mask"));
+    press(gripOn(sprinkler).value());
+    slide(face);
+    for (int moves = 0; sprinkler.isDragged() && bone("mask").opacity() > downTo && moves < 200;) {
+      slide(face + Vec2{++moves % 2 * 10.f, 0});
+    }
+    release(face);
+    advance(1);
+  }
+};
+
+TEST_F(Level6LookTest, TheLastOfTheMaskShowsPlainlyUntilItIsRinsedOff) {
+  constexpr Vec2 kOnHerLeftCheek{254, 410};  // where a dab of cream is drawn
+  constexpr int kThreeMovesLeft = 5;
+  playUpTo("rub sprinkler");
+  rinse(kThreeMovesLeft);
+  ASSERT_EQ(bone("mask").opacity(), kThreeMovesLeft);
+  EXPECT_GT(greenOverRedAt(kOnHerLeftCheek), 8);
+
+  rinse();
+  ASSERT_EQ(bone("mask").opacity(), 0);
+  EXPECT_LT(greenOverRedAt(kOnHerLeftCheek), -8);
 }
 
 }  // namespace

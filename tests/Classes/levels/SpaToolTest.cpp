@@ -73,6 +73,20 @@ TEST_F(SpaToolTest, TheFirstNameWinsWhereTargetsOverlapAndANameIsAddedOnce) {
   EXPECT_EQ(tool.getBoneRectCount(), 3);
 }
 
+TEST_F(SpaToolTest, AimsAtAllThePicturesOfABoneThatShowsAnotherArmature) {
+  SpaTool& tool = add({.frame = "icon.png"});
+  Bone& spot = *bench->bone("spot_1");
+  const Ref<Armature> nested = Armature::create("Bench");
+  spot.setDisplay(0, nested);
+  tool.removeBoneRect("spot_1");
+  tool.addBoneRect(*bench, "spot_1");
+
+  const Vec2 farPicture = middleOf(*nested->bone("spot_2")->displayNode());
+  ASSERT_GT(distance(farPicture, spot.toWorld({})), 100);
+  drag(kRest, farPicture, 1);
+  EXPECT_THAT(takeHeard(), ElementsAre("down", "enter spot_1", "up"));
+}
+
 TEST_F(SpaToolTest, ActsByItsActingPointOrByOverlap) {
   struct Case {
     ToolSlot slot;

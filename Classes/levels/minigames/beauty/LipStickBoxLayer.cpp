@@ -89,6 +89,6 @@ void LipStickBoxLayer::onLipstickTouched() {
 }
 
 void LipStickBoxLayer::gameComplete() {
-  playCompletionEffect();
+  playCompletionEffectOnArmature();
   reportCompletion();
 }

@@ -18,6 +18,9 @@ class LipStickBoxLayer final : public MiniGamePopup {
   bool isBoxTappable() const { return boxTappable; }
   bool isLipstickTappable() const { return lipstickTappable; }
 
+  // Nothing calls it: the player unties the ribbon and opens the box by hand, with no tool.
+  static void initTools() {}
+
  private:
   void initUI() override;
   void startGame() override;

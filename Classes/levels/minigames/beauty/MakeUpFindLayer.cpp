@@ -24,7 +24,8 @@ MakeUpFindLayer::MakeUpFindLayer()
     : MiniGamePopup({.armature = "SecondaryMenu_find",
                      .firstMovement = kShowingHow,
                      .keepsPlaying = true,
-                     .inContentNode = false}) {}
+                     .inContentNode = false,
+                     .listensWhileHiding = true}) {}
 
 void MakeUpFindLayer::initUI() {
   mainArmature->onFrameEvent = [this](Bone& bone, const std::string& event) {
@@ -104,7 +105,7 @@ void MakeUpFindLayer::updateLoadingBarProgress() {
 }
 
 void MakeUpFindLayer::gameComplete() {
-  playCompletionEffect();
+  playCompletionEffectOnArmature();
   reportCompletion();
 }
 

@@ -20,8 +20,14 @@ class MakeUpFindLayer final : public MiniGamePopup {
   // Those that are neither found nor shown by the hint, in the rig's order.
   std::vector<Bone*> hiddenTargets() const;
 
+  // Nothing calls it.
+  static void onBeginHintClick() {}
+
  private:
   void initUI() override;
+  void startGame() override { initTools(); }
+  // The game has no tools: the player taps the picture.
+  static void initTools() {}
   void initProgressBar();
   void showTipOn(const Bone& bone);
 

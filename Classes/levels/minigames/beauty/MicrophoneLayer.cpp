@@ -110,6 +110,6 @@ void MicrophoneLayer::onButtonCheckDone(Sprite& knob) {
 }
 
 void MicrophoneLayer::gameComplete() {
-  playCompletionEffect();
+  playCompletionEffectOnArmature();
   reportCompletion();
 }
