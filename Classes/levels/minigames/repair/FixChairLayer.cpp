@@ -26,6 +26,8 @@ const Carpentry kChair{
     .cracks = "chair_crack",
     .looseBoardLook = 1,
     .nailedBoardLook = 0,
+    .markLook = 3,
+    .blowReplaysScene = true,
     .sawMovement = "SawDust",
     .hammerMovement = "hammer_use",
     .hammerOffset = {28, 65},

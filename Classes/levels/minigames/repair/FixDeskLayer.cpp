@@ -14,6 +14,8 @@ const Carpentry kDesk{
     .cracks = "target_crack",
     .looseBoardLook = 2,
     .nailedBoardLook = 1,
+    .markLook = 2,
+    .boardReplaysScene = true,
     .cutFreeSparklesOnBoard = true,
     .sawMovement = "tool_saw_use",
     .sawOffset = {-10, 30},
