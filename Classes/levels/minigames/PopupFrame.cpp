@@ -176,7 +176,7 @@ void PopupFrame::enter(State next) {
   maskTouchListener.setEnabled(takesTouches && !options.embedded);
   openingShield.setEnabled(state == State::Opening && !options.listensWhileOpening && !options.embedded);
   setVisible(state != State::Hidden);
-  setHearsTouches(takesTouches);
+  setHearsTouches(takesTouches || (state == State::Hiding && options.toolsAnswerWhileHiding));
   swipePrompt->setVisible(takesTouches);
 }
 
@@ -209,6 +209,7 @@ void PopupFrame::initTouchEvent() {
 }
 
 bool PopupFrame::claimTouch(const Touch& touch) {
+  if (state != State::Opening && state != State::Open) return false;
   if (getTouchEnable() && isOnCloseBone(touch.location)) {
     audio().playEffect(kPickedSound);
     onCloseTouched();

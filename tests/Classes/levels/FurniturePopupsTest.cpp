@@ -186,6 +186,22 @@ TEST_P(Carpenters, TheSceneStartsAgainWhenABoardOrANailGoesInAndTheChairsAtEachB
   EXPECT_EQ(restarts, isChair() ? 4 : 2) << "three blows of the hammer";
 }
 
+TEST_P(Carpenters, OnlyTheChairsToolsAnswerWhileItScalesOutToHide) {
+  openIt();
+  drop(0, placeOf(name("nail_target_1", "target_nail_1")));  // the saw waits for the finger
+  const int picks = sounds.timesPlayed(kPickedSound);
+  popup->hide();
+  advance(0.1f);
+
+  tap(::centreOf(tool(0)));
+  EXPECT_EQ(sounds.timesPlayed(kWrongChoiceSound), isChair() ? 1 : 0);
+  press(gripOn(tool(1)).value());
+  EXPECT_EQ(sounds.timesPlayed(kPickedSound), picks + (isChair() ? 1 : 0));
+  advance(1);
+  EXPECT_FALSE(popup->isShowing());
+  EXPECT_FALSE(tool(1).isDragged()) << "the finger goes with the popup";
+}
+
 INSTANTIATE_TEST_SUITE_P(DeskAndChair, Carpenters, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Chair" : "Desk"; });
 

@@ -38,4 +38,4 @@ const Carpentry kChair{
 }  // namespace
 
 FixChairLayer::FixChairLayer()
-    : CarpentryPopup({.armature = "SecondaryFixChair", .keepsPlaying = true}, kChair) {}
+    : CarpentryPopup({.armature = "SecondaryFixChair", .keepsPlaying = true, .toolsAnswerWhileHiding = true}, kChair) {}
