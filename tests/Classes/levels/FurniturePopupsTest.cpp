@@ -147,11 +147,12 @@ TEST_F(FurniturePopups, OnlyTheNailPlacesThatAToolIsMeantForAreMarked) {
     return shown;
   };
   constexpr int kMark = 2;
+  constexpr int kSawn = 3;
   EXPECT_THAT(looks(), ElementsAre(kMark, kMark, Bone::kNoDisplay, Bone::kNoDisplay));
   playUpTo("carry tool_saw to target_nail_2");
-  EXPECT_THAT(looks(), ElementsAre(Bone::kNoDisplay, kMark, Bone::kNoDisplay, Bone::kNoDisplay));
+  EXPECT_THAT(looks(), ElementsAre(kSawn, kMark, Bone::kNoDisplay, Bone::kNoDisplay));
   playUpTo("carry tool_saw to target_nail_4");
-  EXPECT_THAT(looks(), ElementsAre(Bone::kNoDisplay, Bone::kNoDisplay, Bone::kNoDisplay, kMark));
+  EXPECT_THAT(looks(), ElementsAre(Bone::kNoDisplay, Bone::kNoDisplay, kSawn, kMark)) << "board 2 is out";
   playUpTo("carry tool_board");
   drop(1, placeOf("target_board_1"));
   EXPECT_THAT(looks(), ElementsAre(Bone::kNoDisplay, Bone::kNoDisplay, kMark, kMark));

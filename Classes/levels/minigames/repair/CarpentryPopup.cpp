@@ -85,8 +85,7 @@ void CarpentryPopup::beginCut(Bone& place) {
 void CarpentryPopup::finishCut(Bone& place) {
   stopSawSound();
   sawArmature = nullptr;
-  // No tool is meant for this place until a new board lies over it.
-  place.setDisplayIndex(Bone::kNoDisplay);
+  place.setDisplayIndex(job.cutLook);
   if (sawHint) sawHint->setVisible(false);
   toolFor(Saw).setEnable(toolUses[Saw] < kNailCount);
   if (toolUses[Saw] == kNailCount) takeBoardOut(kSecondBoard);
@@ -107,6 +106,8 @@ void CarpentryPopup::takeBoardOut(int board) {
   for (Bone* const gone : {crack, old}) {
     if (gone) gone->setDisplayIndex(Bone::kNoDisplay);
   }
+  // No tool is meant for its nail places until a new board lies there.
+  for (const std::string& cut : nailPlacesOf(board)) mainArmature->bone(cut)->setDisplayIndex(Bone::kNoDisplay);
 }
 
 // ---- Boards and nails

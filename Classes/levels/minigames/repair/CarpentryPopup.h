@@ -17,6 +17,7 @@ struct Carpentry {
   // A nail place shows this look only while the saw or the nail is meant for it, so that the player sees
   // which place is next. The places start with no look at all.
   int markLook = 0;
+  int cutLook = 0;  // where the saw has been, until the board comes out
   // Whether the scene's first movement starts again when a board is laid, and at each blow of the hammer.
   // It always does when a nail is put in.
   bool boardReplaysScene = false;

@@ -27,6 +27,7 @@ const Carpentry kChair{
     .looseBoardLook = 1,
     .nailedBoardLook = 0,
     .markLook = 3,
+    .cutLook = 4,
     .blowReplaysScene = true,
     .sawMovement = "SawDust",
     .hammerMovement = "hammer_use",

@@ -15,6 +15,7 @@ const Carpentry kDesk{
     .looseBoardLook = 2,
     .nailedBoardLook = 1,
     .markLook = 2,
+    .cutLook = 3,
     .boardReplaysScene = true,
     .cutFreeSparklesOnBoard = true,
     .sawMovement = "tool_saw_use",
