@@ -204,7 +204,9 @@ TEST_P(Carpenters, OnlyTheChairsToolsAnswerWhileItScalesOutToHide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeskAndChair, Carpenters, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Chair" : "Desk"; });
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Chair" : "Desk";
+                         });
 
 // ---- Reassembly
 

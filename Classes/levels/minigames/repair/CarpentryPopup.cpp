@@ -107,7 +107,8 @@ void CarpentryPopup::takeBoardOut(int board) {
     if (gone) gone->setDisplayIndex(Bone::kNoDisplay);
   }
   // No tool is meant for its nail places until a new board lies there.
-  for (const std::string& cut : nailPlacesOf(board)) mainArmature->bone(cut)->setDisplayIndex(Bone::kNoDisplay);
+  for (const std::string& cut : nailPlacesOf(board))
+    mainArmature->bone(cut)->setDisplayIndex(Bone::kNoDisplay);
 }
 
 // ---- Boards and nails

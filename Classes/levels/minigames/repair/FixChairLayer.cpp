@@ -39,4 +39,5 @@ const Carpentry kChair{
 }  // namespace
 
 FixChairLayer::FixChairLayer()
-    : CarpentryPopup({.armature = "SecondaryFixChair", .keepsPlaying = true, .toolsAnswerWhileHiding = true}, kChair) {}
+    : CarpentryPopup({.armature = "SecondaryFixChair", .keepsPlaying = true, .toolsAnswerWhileHiding = true},
+                     kChair) {}
