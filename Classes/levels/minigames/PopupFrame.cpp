@@ -174,9 +174,11 @@ void PopupFrame::enter(State next) {
   state = next;
   const bool takesTouches = state == State::Opening || state == State::Open;
   maskTouchListener.setEnabled(takesTouches && !options.embedded);
-  openingShield.setEnabled(state == State::Opening && !options.listensWhileOpening && !options.embedded);
+  const bool toolsAnswer = options.toolsAnswerWhileScaling;
+  openingShield.setEnabled(state == State::Opening && !options.listensWhileOpening && !toolsAnswer &&
+                           !options.embedded);
   setVisible(state != State::Hidden);
-  setHearsTouches(takesTouches || (state == State::Hiding && options.toolsAnswerWhileHiding));
+  setHearsTouches(takesTouches || (state == State::Hiding && toolsAnswer));
   swipePrompt->setVisible(takesTouches);
 }
 
@@ -209,7 +211,8 @@ void PopupFrame::initTouchEvent() {
 }
 
 bool PopupFrame::claimTouch(const Touch& touch) {
-  if (state != State::Opening && state != State::Open) return false;
+  const bool listening = state == State::Open || (state == State::Opening && options.listensWhileOpening);
+  if (!listening) return false;
   if (getTouchEnable() && isOnCloseBone(touch.location)) {
     audio().playEffect(kPickedSound);
     onCloseTouched();

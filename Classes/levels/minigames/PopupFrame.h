@@ -28,7 +28,7 @@ struct PopupOptions {
   bool maskFadesBackIn = false;
   bool pausesWhileHidden = false;         // the main armature's animation
   bool takesTouchesWhenComplete = false;  // its close bone and its own touches work on after the game is won
-  bool toolsAnswerWhileHiding = false;    // its tools can still be picked up while it scales out to hide
+  bool toolsAnswerWhileScaling = false;   // its tools can be picked up also while it scales in and out to hide
   // A step inside another popup: no mask, no scaling in, and no touch but on its close bone is claimed.
   bool embedded = false;
   std::string doneParticles = "particles/starBlast.plist";  // of `playToolDoneEffectAt`
@@ -61,7 +61,7 @@ class PopupFrame : public SecondLevelBaseLayer {
   // Opens it again where the player left it, also if it is still hiding.
   void show();
   // It stays in its parent with all its progress. Fingers on it are cancelled, and it hears no more; with
-  // `toolsAnswerWhileHiding` that comes only once it has scaled out.
+  // `toolsAnswerWhileScaling` that comes only once it has scaled out.
   void hide();
   // Hides it, or once it is completed scales it out and removes it.
   void disMiss();

@@ -187,20 +187,29 @@ TEST_P(Carpenters, TheSceneStartsAgainWhenABoardOrANailGoesInAndTheChairsAtEachB
   EXPECT_EQ(restarts, isChair() ? 4 : 2) << "three blows of the hammer";
 }
 
-TEST_P(Carpenters, OnlyTheChairsToolsAnswerWhileItScalesOutToHide) {
+TEST_P(Carpenters, OnlyTheChairsToolsAnswerWhileItScalesOutAndInAgain) {
   openIt();
   drop(0, placeOf(name("nail_target_1", "target_nail_1")));  // the saw waits for the finger
   const int picks = sounds.timesPlayed(kPickedSound);
+  const int answers = isChair() ? 1 : 0;
   popup->hide();
   advance(0.1f);
 
   tap(::centreOf(tool(0)));
-  EXPECT_EQ(sounds.timesPlayed(kWrongChoiceSound), isChair() ? 1 : 0);
+  EXPECT_EQ(sounds.timesPlayed(kWrongChoiceSound), answers);
   press(gripOn(tool(1)).value());
-  EXPECT_EQ(sounds.timesPlayed(kPickedSound), picks + (isChair() ? 1 : 0));
+  EXPECT_EQ(sounds.timesPlayed(kPickedSound), picks + answers);
   advance(1);
   EXPECT_FALSE(popup->isShowing());
   EXPECT_FALSE(tool(1).isDragged()) << "the finger goes with the popup";
+
+  popup->show();
+  advance(0.1f);
+  tap(::centreOf(tool(0)));
+  EXPECT_EQ(sounds.timesPlayed(kWrongChoiceSound), 2 * answers);
+  tap(placeOf("btnClose"));
+  advance(1);
+  EXPECT_TRUE(popup->isOpen()) << "its close button waits until it has scaled in";
 }
 
 INSTANTIATE_TEST_SUITE_P(DeskAndChair, Carpenters, testing::Bool(),

@@ -39,5 +39,5 @@ const Carpentry kChair{
 }  // namespace
 
 FixChairLayer::FixChairLayer()
-    : CarpentryPopup({.armature = "SecondaryFixChair", .keepsPlaying = true, .toolsAnswerWhileHiding = true},
+    : CarpentryPopup({.armature = "SecondaryFixChair", .keepsPlaying = true, .toolsAnswerWhileScaling = true},
                      kChair) {}
