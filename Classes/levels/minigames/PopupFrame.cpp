@@ -174,12 +174,16 @@ void PopupFrame::enter(State next) {
   state = next;
   const bool takesTouches = state == State::Opening || state == State::Open;
   maskTouchListener.setEnabled(takesTouches && !options.embedded);
+  // With its tools answering, the popup's own listener refuses touches in place of the shield.
   const bool toolsAnswer = options.toolsAnswerWhileScaling;
-  openingShield.setEnabled(state == State::Opening && !options.listensWhileOpening && !toolsAnswer &&
-                           !options.embedded);
+  openingShield.setEnabled(state == State::Opening && waitsWhileOpening() && !toolsAnswer);
   setVisible(state != State::Hidden);
   setHearsTouches(takesTouches || (state == State::Hiding && toolsAnswer));
   swipePrompt->setVisible(takesTouches);
+}
+
+bool PopupFrame::waitsWhileOpening() const {
+  return !options.listensWhileOpening && !options.embedded;
 }
 
 bool PopupFrame::markCompleted() {
@@ -211,7 +215,7 @@ void PopupFrame::initTouchEvent() {
 }
 
 bool PopupFrame::claimTouch(const Touch& touch) {
-  const bool listening = state == State::Open || (state == State::Opening && options.listensWhileOpening);
+  const bool listening = state == State::Open || (state == State::Opening && !waitsWhileOpening());
   if (!listening) return false;
   if (getTouchEnable() && isOnCloseBone(touch.location)) {
     audio().playEffect(kPickedSound);

@@ -28,7 +28,7 @@ struct PopupOptions {
   bool maskFadesBackIn = false;
   bool pausesWhileHidden = false;         // the main armature's animation
   bool takesTouchesWhenComplete = false;  // its close bone and its own touches work on after the game is won
-  bool toolsAnswerWhileScaling = false;   // its tools can be picked up also while it scales in and out to hide
+  bool toolsAnswerWhileScaling = false;  // its tools can be picked up also while it scales in and out to hide
   // A step inside another popup: no mask, no scaling in, and no touch but on its close bone is claimed.
   bool embedded = false;
   std::string doneParticles = "particles/starBlast.plist";  // of `playToolDoneEffectAt`
@@ -147,6 +147,8 @@ class PopupFrame : public SecondLevelBaseLayer {
   void scaleOut(State next, float seconds, Callback<void()> done);
   void reportClosed();
   void enter(State next);
+  // Its own touches wait until it has scaled in.
+  bool waitsWhileOpening() const;
 
   bool claimTouch(const Touch& touch);
   bool isOnCloseBone(Vec2 location) const;
