@@ -176,10 +176,16 @@ void PopupFrame::enter(State next) {
   const bool takesTouches = state == State::Opening || state == State::Open ||
                             (state == State::Hiding && options.listensWhileHiding);
   maskTouchListener.setEnabled(takesTouches && !options.embedded);
-  openingShield.setEnabled(state == State::Opening && !options.listensWhileOpening && !options.embedded);
+  // With its tools answering, the popup's own listener refuses touches in place of the shield.
+  const bool toolsAnswer = options.toolsAnswerWhileScaling;
+  openingShield.setEnabled(state == State::Opening && waitsWhileOpening() && !toolsAnswer);
   setVisible(state != State::Hidden);
-  setHearsTouches(takesTouches);
+  setHearsTouches(takesTouches || (state == State::Hiding && toolsAnswer));
   swipePrompt->setVisible(takesTouches);
+}
+
+bool PopupFrame::waitsWhileOpening() const {
+  return !options.listensWhileOpening && !options.embedded;
 }
 
 bool PopupFrame::markCompleted() {
@@ -211,6 +217,9 @@ void PopupFrame::initTouchEvent() {
 }
 
 bool PopupFrame::claimTouch(const Touch& touch) {
+  const bool listening = state == State::Open || (state == State::Opening && !waitsWhileOpening()) ||
+                         (state == State::Hiding && options.listensWhileHiding);
+  if (!listening) return false;
   if (getTouchEnable() && isOnCloseBone(touch.location)) {
     audio().playEffect(kPickedSound);
     onCloseTouched();

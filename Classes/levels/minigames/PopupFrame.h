@@ -30,6 +30,7 @@ struct PopupOptions {
   bool pausesWhileHidden = false;         // the main armature's animation
   bool takesTouchesWhenComplete = false;  // its close bone and its own touches work on after the game is won
   bool closingTouchPlaysOn = false;       // a touch on the close bone is also offered to the game
+  bool toolsAnswerWhileScaling = false;  // its tools can be picked up also while it scales in and out to hide
   // A step inside another popup: no mask, no scaling in, and no touch but on its close bone is claimed.
   bool embedded = false;
   std::string doneParticles = "particles/starBlast.plist";  // of `playToolDoneEffectAt`
@@ -61,7 +62,8 @@ class PopupFrame : public SecondLevelBaseLayer {
   void showInNode(Node& parent, int z);
   // Opens it again where the player left it, also if it is still hiding.
   void show();
-  // It stays in its parent with all its progress. Fingers on it are cancelled, and it hears no more.
+  // It stays in its parent with all its progress. Fingers on it are cancelled, and it hears no more; with
+  // `toolsAnswerWhileScaling` that comes only once it has scaled out.
   void hide();
   // Hides it, or once it is completed scales it out and removes it.
   void disMiss();
@@ -149,6 +151,8 @@ class PopupFrame : public SecondLevelBaseLayer {
   void scaleOut(State next, float seconds, Callback<void()> done);
   void reportClosed();
   void enter(State next);
+  // Its own touches wait until it has scaled in.
+  bool waitsWhileOpening() const;
 
   bool claimTouch(const Touch& touch);
   bool isOnCloseBone(Vec2 location) const;

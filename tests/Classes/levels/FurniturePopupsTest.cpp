@@ -21,6 +21,10 @@ class FurniturePopups : public PopupPlayTest {
   Ref<Popup> open(const std::vector<std::string>& files = LEVEL_RESOURCE_LISTS.levels.at(2)) {
     return PopupPlayTest::open<Popup>(files);
   }
+
+ public:
+  Ref<PopupFrame> openDesk() { return open<FixDeskLayer>(); }
+  Ref<PopupFrame> openChair() { return open<FixChairLayer>(FixChairLayer::kFiles); }
 };
 
 // ---- Cleaning
@@ -132,6 +136,86 @@ TEST_F(FurniturePopups, ATapOnTheCloseButtonHammersWhileANailWaitsAndTheChairsNa
   EXPECT_EQ(bone("chair_board_2").displayIndex(), 1) << "one nail does not hold a board";
   EXPECT_TRUE(popup->isOpen());
 }
+
+TEST_F(FurniturePopups, OnlyTheNailPlacesThatAToolIsMeantForAreMarked) {
+  open<FixDeskLayer>();
+  const auto looks = [&] {
+    std::vector<int> shown;
+    for (int place = 1; place <= 4; ++place) {
+      shown.push_back(bone(formatText("target_nail_%d", place)).displayIndex());
+    }
+    return shown;
+  };
+  constexpr int kMark = 2;
+  constexpr int kSawn = 3;
+  EXPECT_THAT(looks(), ElementsAre(kMark, kMark, Bone::kNoDisplay, Bone::kNoDisplay));
+  playUpTo("carry tool_saw to target_nail_2");
+  EXPECT_THAT(looks(), ElementsAre(kSawn, kMark, Bone::kNoDisplay, Bone::kNoDisplay));
+  playUpTo("carry tool_saw to target_nail_4");
+  EXPECT_THAT(looks(), ElementsAre(Bone::kNoDisplay, Bone::kNoDisplay, kSawn, kMark)) << "board 2 is out";
+  playUpTo("carry tool_board");
+  drop(1, placeOf("target_board_1"));
+  EXPECT_THAT(looks(), ElementsAre(Bone::kNoDisplay, Bone::kNoDisplay, kMark, kMark));
+  drop(2, placeOf("target_nail_3"));
+  EXPECT_THAT(looks(), ElementsAre(Bone::kNoDisplay, Bone::kNoDisplay, 1, kMark));
+}
+
+// The chair is mended as the desk is, with names of its own.
+class Carpenters : public FurniturePopups, public testing::WithParamInterface<bool> {
+ protected:
+  bool isChair() const { return GetParam(); }
+  void openIt() { isChair() ? openChair() : openDesk(); }
+  std::string name(const char* chairs, const char* desks) const { return isChair() ? chairs : desks; }
+};
+
+TEST_P(Carpenters, TheSceneStartsAgainWhenABoardOrANailGoesInAndTheChairsAtEachBlow) {
+  openIt();
+  playUpTo(name("carry board", "carry tool_board"));
+  int restarts = 0;
+  popup->getMainArmature()->onMovementEvent = [&](Armature&, MovementEvent event, const std::string& name) {
+    if (event == MovementEvent::Start && name == "Default") ++restarts;
+  };
+
+  const std::string nailPlace = name("nail_target_3", "target_nail_3");
+  drop(1, placeOf(name("chair_board_1", "target_board_1")));
+  EXPECT_EQ(restarts, isChair() ? 0 : 1) << "a board laid";
+  drop(2, placeOf(nailPlace));
+  EXPECT_EQ(restarts, isChair() ? 1 : 2) << "a nail put in";
+  drop(3, placeOf(nailPlace));
+  tap(kBareSpot);
+  advance(2);
+  EXPECT_EQ(restarts, isChair() ? 4 : 2) << "three blows of the hammer";
+}
+
+TEST_P(Carpenters, OnlyTheChairsToolsAnswerWhileItScalesOutAndInAgain) {
+  openIt();
+  drop(0, placeOf(name("nail_target_1", "target_nail_1")));  // the saw waits for the finger
+  const int picks = sounds.timesPlayed(kPickedSound);
+  const int answers = isChair() ? 1 : 0;
+  popup->hide();
+  advance(0.1f);
+
+  tap(::centreOf(tool(0)));
+  EXPECT_EQ(sounds.timesPlayed(kWrongChoiceSound), answers);
+  press(gripOn(tool(1)).value());
+  EXPECT_EQ(sounds.timesPlayed(kPickedSound), picks + answers);
+  advance(1);
+  EXPECT_FALSE(popup->isShowing());
+  EXPECT_FALSE(tool(1).isDragged()) << "the finger goes with the popup";
+
+  popup->show();
+  advance(0.1f);
+  tap(::centreOf(tool(0)));
+  EXPECT_EQ(sounds.timesPlayed(kWrongChoiceSound), 2 * answers);
+  tap(placeOf("btnClose"));
+  advance(1);
+  EXPECT_TRUE(popup->isOpen()) << "its close button waits until it has scaled in";
+}
+
+INSTANTIATE_TEST_SUITE_P(DeskAndChair, Carpenters, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Chair" : "Desk";
+                         });
 
 // ---- Reassembly
 

@@ -16,6 +16,8 @@ constexpr int kNailCount = kBoardCount * kNailsPerBoard;
 constexpr int kFramesPerStroke = 2;
 constexpr int kReadyPulses = 3;
 
+constexpr const char* kScene = "Default";
+
 constexpr int kSparkleZ = 30;
 constexpr int kWorkerZ = 50;
 constexpr int kHintZ = 100;
@@ -32,7 +34,7 @@ CarpentryPopup::CarpentryPopup(PopupOptions options, const Carpentry& job)
 void CarpentryPopup::startGame() {
   initArrowWithCount(kNailCount);
   addTools(job.tools);
-  toolFor(Saw).addBoneRect(*mainArmature, nailPlacesOf(kFirstBoard));
+  aimAt(Saw, nailPlacesOf(kFirstBoard));
 }
 
 void CarpentryPopup::onToolEnterRect(SpaTool& tool, const std::string& rectName, Vec2 /*point*/) {
@@ -71,24 +73,25 @@ void CarpentryPopup::stopSawSound() {
 
 // ---- Sawing
 
-void CarpentryPopup::beginCut(const Bone& place) {
+void CarpentryPopup::beginCut(Bone& place) {
   ++toolUses[Saw];
   toolFor(Saw).setEnable(false);
   if (!sawHint) sawHint = addHint("UpDown", screenCentre());
-  sawArmature = addWorker(place.toWorld({}) + job.sawOffset, [this] { finishCut(); });
+  sawArmature = addWorker(place.toWorld({}) + job.sawOffset, [this, &place] { finishCut(place); });
   sawArmature->play(job.sawMovement);
   sawArmature->pauseAnimation();
 }
 
-void CarpentryPopup::finishCut() {
+void CarpentryPopup::finishCut(Bone& place) {
   stopSawSound();
   sawArmature = nullptr;
+  place.setDisplayIndex(job.cutLook);
   if (sawHint) sawHint->setVisible(false);
   toolFor(Saw).setEnable(toolUses[Saw] < kNailCount);
   if (toolUses[Saw] == kNailCount) takeBoardOut(kSecondBoard);
   if (toolUses[Saw] != kNailsPerBoard) return;
   takeBoardOut(kFirstBoard);
-  toolFor(Saw).addBoneRect(*mainArmature, nailPlacesOf(kSecondBoard));
+  aimAt(Saw, nailPlacesOf(kSecondBoard));
 }
 
 void CarpentryPopup::takeBoardOut(int board) {
@@ -103,12 +106,16 @@ void CarpentryPopup::takeBoardOut(int board) {
   for (Bone* const gone : {crack, old}) {
     if (gone) gone->setDisplayIndex(Bone::kNoDisplay);
   }
+  // No tool is meant for its nail places until a new board lies there.
+  for (const std::string& cut : nailPlacesOf(board))
+    mainArmature->bone(cut)->setDisplayIndex(Bone::kNoDisplay);
 }
 
 // ---- Boards and nails
 
 void CarpentryPopup::layBoard(Bone& board) {
   board.setDisplayIndex(job.looseBoardLook);
+  if (job.boardReplaysScene) replayScene();
   sparkleOn(board);
   // With both boards out, either may be laid first. The nails go into that one, and never into the gap.
   const bool isFirst = board.name() == numbered(job.boards, kFirstBoard);
@@ -118,6 +125,7 @@ void CarpentryPopup::layBoard(Bone& board) {
 
 void CarpentryPopup::putNailIn(Bone& place) {
   place.setDisplayIndex(PutIn);
+  replayScene();
   handOver(Hammer, {place.name()});
   if (++toolUses[Nail] == kNailCount) toolFor(Nail).setEnable(false);
 }
@@ -143,6 +151,7 @@ void CarpentryPopup::strike(Bone& place, const std::string& blow) {
   audio().playEffect("sounds/0007/hammer.mp3");
   const auto look = job.nailLookAfterBlow.find(blow);
   if (look != job.nailLookAfterBlow.end()) place.setDisplayIndex(look->second);
+  if (job.blowReplaysScene) replayScene();
 }
 
 void CarpentryPopup::finishHammering(Bone& place) {
@@ -168,10 +177,23 @@ void CarpentryPopup::gameComplete() {
 
 // ---- What the steps share
 
+// The saw and the nail go to nail places, which are marked first: a place with no look has no size to be
+// measured.
+void CarpentryPopup::aimAt(Tool tool, const std::vector<std::string>& targets) {
+  if (tool == Saw || tool == Nail) {
+    for (const std::string& place : targets) mainArmature->bone(place)->setDisplayIndex(job.markLook);
+  }
+  toolFor(tool).addBoneRect(*mainArmature, targets);
+}
+
 // All four tools can be picked up at any time, so the one whose turn has come says so.
 void CarpentryPopup::handOver(Tool tool, const std::vector<std::string>& targets) {
-  toolFor(tool).addBoneRect(*mainArmature, targets);
+  aimAt(tool, targets);
   QVActionManager::scaleUpAndDownNode(&toolFor(tool), kReadyPulses);
+}
+
+void CarpentryPopup::replayScene() {
+  mainArmature->play(kScene);
 }
 
 // A copy of the popup's armature, which leaves when its movement completes.

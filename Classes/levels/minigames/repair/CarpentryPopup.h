@@ -14,6 +14,14 @@ struct Carpentry {
   std::string cracks;             // likewise
   int looseBoardLook = 0;
   int nailedBoardLook = 0;
+  // A nail place shows this look only while the saw or the nail is meant for it, so that the player sees
+  // which place is next. The places start with no look at all.
+  int markLook = 0;
+  int cutLook = 0;  // where the saw has been, until the board comes out
+  // Whether the scene's first movement starts again when a board is laid, and at each blow of the hammer.
+  // It always does when a nail is put in.
+  bool boardReplaysScene = false;
+  bool blowReplaysScene = false;
   // Where a board that is cut free sparkles: on the armature at the board's pivot, or else over its crack.
   bool cutFreeSparklesOnBoard = false;
 
@@ -50,8 +58,8 @@ class CarpentryPopup : public MiniGamePopup {
   void onTouchEnded(const Touch& touch) override;
   bool canClose() const override { return !hammerArmature; }
 
-  void beginCut(const Bone& place);
-  void finishCut();
+  void beginCut(Bone& place);
+  void finishCut(Bone& place);
   void takeBoardOut(int board);
   void layBoard(Bone& board);
   void putNailIn(Bone& place);
@@ -63,6 +71,8 @@ class CarpentryPopup : public MiniGamePopup {
   SpaTool& toolFor(Tool tool) const { return toolNamed(job.tools[tool].name); }
   std::vector<std::string> nailPlacesOf(int board) const;
   void handOver(Tool tool, const std::vector<std::string>& targets);
+  void aimAt(Tool tool, const std::vector<std::string>& targets);
+  void replayScene();
   Ref<Armature> addWorker(Vec2 worldPoint, Callback<void()> done);
   Ref<Armature> addHint(const char* gesture, Vec2 worldPoint);
   void sparkleOn(const Bone& bone);

@@ -26,6 +26,9 @@ const Carpentry kChair{
     .cracks = "chair_crack",
     .looseBoardLook = 1,
     .nailedBoardLook = 0,
+    .markLook = 3,
+    .cutLook = 4,
+    .blowReplaysScene = true,
     .sawMovement = "SawDust",
     .hammerMovement = "hammer_use",
     .hammerOffset = {28, 65},
@@ -36,4 +39,5 @@ const Carpentry kChair{
 }  // namespace
 
 FixChairLayer::FixChairLayer()
-    : CarpentryPopup({.armature = "SecondaryFixChair", .keepsPlaying = true}, kChair) {}
+    : CarpentryPopup({.armature = "SecondaryFixChair", .keepsPlaying = true, .toolsAnswerWhileScaling = true},
+                     kChair) {}
