@@ -75,7 +75,7 @@ bool MapScene::init() {
   if (!initWithFile("ui/map.ExportJson") || !rootWidget) return false;
   logDebug("mapscene init1");
   setBackground("map_scene/map_bg.png");
-  Menus::preloadLoadingImage();
+  loadingImage = Menus::preloadLoadingImage();
   if (auto* sound = requireWidget<CheckBox>(rootWidget, "btn_sound")) {
     sound->setSelected(AudioHelper::getInstance()->isMute());
   }

@@ -74,14 +74,25 @@ TEST_F(DirectorTest, ThePoliciesFitTheDesignResolutionIntoTheFrame) {
   EXPECT_EQ(view.toWorld({250, 0}), (Vec2{0, 200}));
 }
 
-TEST_F(DirectorTest, PurgingDropsOnlyTheTexturesThatNothingUses) {
-  const std::string usedFile = writeFile("used.png", png());
-  const Ref<Sprite> used = Sprite::create(usedFile);
-  const WeakRef<Texture> unused = textures().load(writeFile("unused.png", png()));
-  EXPECT_FALSE(unused.expired());
+TEST_F(DirectorTest, APictureGoesWithItsLastUserAndIsSharedUntilThen) {
+  const std::string file = writeFile("picture.png", png());
+  Ref<Sprite> first = Sprite::create(file);
+  const Ref<Sprite> second = Sprite::create(file);
+  EXPECT_EQ(first->frame()->texture, second->frame()->texture);
+  const size_t bothHeld = Texture::bytesInUse();
+
+  first = nullptr;
   director().purgeCaches();
-  EXPECT_TRUE(unused.expired());
-  EXPECT_EQ(textures().load(usedFile), used->frame()->texture);
+  EXPECT_EQ(Texture::bytesInUse(), bothHeld);
+  const WeakRef<Texture> texture = second->frame()->texture;
+  Sprite::create(file);
+  EXPECT_EQ(textures().load(file), texture.lock());
+
+  const Ref<Sprite> unrelated = Sprite::create(writeFile("other.png", png()));
+  const size_t withOther = Texture::bytesInUse();
+  second->setFrame(unrelated->frame());
+  EXPECT_TRUE(texture.expired());
+  EXPECT_LT(Texture::bytesInUse(), withOther);
 }
 
 TEST_F(DirectorTest, ABadPictureOrAtlasIsOneLogLineAndAnEmptyResult) {
