@@ -205,7 +205,7 @@ void MapScene::go2LevelScene(int levelIndex) {
   director().purgeCaches();
   Analytics::getInstance()->sendScreenEvent(LEVEL_SCREEN_EVENTS.at(levelIndex));
   const auto showLevel = [levelIndex] {
-    director().replaceScene(LevelScene::createScene(levelIndex), kArriveFadeSeconds);
+    director().replaceScene([levelIndex] { return LevelScene::createScene(levelIndex); }, kArriveFadeSeconds);
   };
   director().replaceScene(
       AsyncLoadResourcesLayer::scene(LEVEL_RESOURCE_LISTS.levels.at(levelIndex), showLevel, true),

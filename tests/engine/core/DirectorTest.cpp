@@ -64,6 +64,29 @@ TEST_F(DirectorTest, ASceneReplacedDuringATransitionIsExitedAndFreedOnce) {
   EXPECT_EQ(heard, "a.b+b-b.c+c!");
 }
 
+TEST_F(DirectorTest, ASceneMadeOnTheWayIsMadeOnlyOnceTheOldOneIsFreed) {
+  scene().addChild(make<Witness>(heard, 'a'));
+  const auto makeB = [this] {
+    heard += "(b)";
+    return Scene::createWith(make<Witness>(heard, 'b'));
+  };
+  director().replaceScene(makeB, 1);
+  advance(0.45f);
+  EXPECT_EQ(heard, "a+a!");
+  advance(0.1f);
+  EXPECT_EQ(heard, "a+a!a-a.(b)b+");
+
+  advance(0.5f);
+  heard.clear();
+
+  // Replaced before the screen is black, it is never made.
+  director().replaceScene(makeB, 1);
+  advance(0.2f);
+  fadeTo('c');
+  advance(1);
+  EXPECT_EQ(heard, "b-b.c+c!");
+}
+
 TEST_F(DirectorTest, ThePoliciesFitTheDesignResolutionIntoTheFrame) {
   View& view = director().view();
   view.setFrameSize({1000, 1000});
