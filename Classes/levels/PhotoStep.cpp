@@ -74,8 +74,12 @@ void PhotoStep::saveImage() {
 }
 
 Ref<RenderTexture> PhotoStep::capture(bool withBackground) const {
-  const Size screen = director().view().visibleSize();
-  Ref<RenderTexture> picture = RenderTexture::create({std::floor(screen.width), std::floor(screen.height)});
+  const View& view = director().view();
+  const Size screen = view.visibleSize();
+  // As sharp as the screen: pixels beyond its own would be memory that nobody ever sees.
+  const float sharpness = std::min(kPixelsPerPoint, view.pixelsPerPoint());
+  Ref<RenderTexture> picture =
+      RenderTexture::create({std::floor(screen.width), std::floor(screen.height)}, sharpness);
   if (!picture) return nullptr;
   const auto add = [&](Node& node) { picture->add(node, node.parent()->worldTransform()); };
   picture->beginWithClear();

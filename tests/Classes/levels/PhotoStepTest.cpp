@@ -9,12 +9,14 @@ namespace {
 // A device that answers when the test says so.
 struct SlowDevice final : Device {
   void requestPermissions(long /*permissions*/, Answer granted) override { permission = std::move(granted); }
-  void saveToAlbum(const Image& /*image*/, const std::string& /*album*/, Answer saved) override {
+  void saveToAlbum(const Image& image, const std::string& /*album*/, Answer saved) override {
+    photoWidth = image.width;
     album = std::move(saved);
   }
 
   Answer permission;
   Answer album;
+  int photoWidth = 0;
 };
 
 class PhotoStepTest : public GameTest {
@@ -54,6 +56,18 @@ TEST_F(PhotoStepTest, ASavedPhotoIsShownAndHandedBackASecondAfterItsShow) {
   EXPECT_EQ(handBacks, 0);
   advance(0.1f);
   EXPECT_EQ(handBacks, 1);
+}
+
+TEST_F(PhotoStepTest, APhotoIsAsSharpAsTheScreenAndNoSharperThanThePictures) {
+  for (const auto& [frame, photoWidth] :
+       {std::pair{Size{320, 480}, 320}, {Size{1280, 1920}, 1280}, {Size{2560, 3840}, 1280}}) {
+    director().view().setFrameSize(frame);
+    director().view().setDesignResolution({640, 960}, ResolutionPolicy::NoBorder);
+    askAlbum();
+    EXPECT_EQ(device->photoWidth, photoWidth);
+    std::exchange(device->album, nullptr)(true);
+    advance(10);
+  }
 }
 
 TEST_F(PhotoStepTest, AFailedSaveIsToldAndStillCounts) {
