@@ -31,7 +31,8 @@ int BaseLevelLayer::getLevelsSize() {
 }
 
 void BaseLevelLayer::resetGame() {
-  director().replaceScene(Scene::createWith(getLevelLayer(currentLevelIndex)), kReplayFadeSeconds);
+  director().replaceScene([index = currentLevelIndex] { return Scene::createWith(getLevelLayer(index)); },
+                          kReplayFadeSeconds);
   Analytics::getInstance()->sendEvent(formatText("level%dreplay", currentLevelIndex + 1), "");
 }
 

@@ -78,8 +78,10 @@ void PhotoStep::saveImage() {
 }
 
 Ref<RenderTexture> PhotoStep::capture(const Rect& area, bool withBackground) const {
+  // As sharp as the screen: pixels beyond its own would be memory that nobody ever sees.
+  const float sharpness = std::min(kPixelsPerPoint, director().view().pixelsPerPoint());
   Ref<RenderTexture> picture =
-      RenderTexture::create({std::floor(area.size.width), std::floor(area.size.height)});
+      RenderTexture::create({std::floor(area.size.width), std::floor(area.size.height)}, sharpness);
   if (!picture) return nullptr;
   const Transform worldToPicture = Transform::of(Vec2() - area.origin);
   const auto add = [&](Node& node) { picture->add(node, worldToPicture * node.parent()->worldTransform()); };

@@ -63,7 +63,7 @@ HomeScene::~HomeScene() {
 bool HomeScene::init() {
   if (!initWithFile("ui/home.ExportJson") || !rootWidget) return false;
   setBackground("home/bg_home.png");
-  Menus::preloadLoadingImage();
+  loadingImage = Menus::preloadLoadingImage();
   logDebug("HomeScene::init");
   addAllUIEvent(rootWidget);
   if (!addMoreGameButton() || !rootWidget->hasAnimation(kLoopAnimation) || !addArmatures()) return false;

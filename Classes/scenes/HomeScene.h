@@ -44,4 +44,5 @@ class HomeScene final : public StudioLayer {
   Armature* doorArmature = nullptr;
   Subscription loadingListener;
   Ref<PWLMoreGameButton> moreGameButton;
+  Ref<SpriteFrame> loadingImage;
 };

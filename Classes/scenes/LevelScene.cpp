@@ -23,7 +23,7 @@ int currentLevelIndex() {
 }
 
 void backToMapScene() {
-  const auto showMap = [] { director().replaceScene(MapScene::createScene(), kMapFadeSeconds); };
+  const auto showMap = [] { director().replaceScene(&MapScene::createScene, kMapFadeSeconds); };
   director().replaceScene(AsyncLoadResourcesLayer::scene(LEVEL_RESOURCE_LISTS.map, showMap, false),
                           kLeaveFadeSeconds);
 }

@@ -75,7 +75,7 @@ bool MapScene::init() {
   if (!initWithFile("ui/map.ExportJson") || !rootWidget) return false;
   logDebug("mapscene init1");
   setBackground("map_scene/map_bg.png");
-  Menus::preloadLoadingImage();
+  loadingImage = Menus::preloadLoadingImage();
   if (auto* sound = requireWidget<CheckBox>(rootWidget, "btn_sound")) {
     sound->setSelected(AudioHelper::getInstance()->isMute());
   }
@@ -205,7 +205,7 @@ void MapScene::go2LevelScene(int levelIndex) {
   director().purgeCaches();
   Analytics::getInstance()->sendScreenEvent(LEVEL_SCREEN_EVENTS.at(levelIndex));
   const auto showLevel = [levelIndex] {
-    director().replaceScene(LevelScene::createScene(levelIndex), kArriveFadeSeconds);
+    director().replaceScene([levelIndex] { return LevelScene::createScene(levelIndex); }, kArriveFadeSeconds);
   };
   director().replaceScene(
       AsyncLoadResourcesLayer::scene(LEVEL_RESOURCE_LISTS.levels.at(levelIndex), showLevel, true),

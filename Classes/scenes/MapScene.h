@@ -58,4 +58,5 @@ class MapScene final : public StudioLayer {
   bool clickable = true;  // until a level is picked
   Layout* mapBox = nullptr;
   FoldOutButtons foldableButtons;  // the map has none
+  Ref<SpriteFrame> loadingImage;
 };

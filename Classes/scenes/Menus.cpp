@@ -18,8 +18,8 @@ void playMusic() {
   AudioHelper::getInstance()->playMusic("sounds/start_page/default_bg.mp3", true);
 }
 
-void preloadLoadingImage() {
-  Sprite::create("loading.png");
+Ref<SpriteFrame> preloadLoadingImage() {
+  return SpriteFrame::load("loading.png");
 }
 
 void ask(Node& screen, const std::string& question, Callback<void(bool yes)> answered, int tag) {

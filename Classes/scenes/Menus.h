@@ -11,8 +11,8 @@ constexpr const char* kButtonSound = "sounds/start_page/button.mp3";
 constexpr const char* kResetQuestion = "Are you sure you want to reset all progress?";
 
 void playMusic();
-// So that the first loading cover comes up without a hitch.
-void preloadLoadingImage();
+// The picture of the loading covers. A scene that holds it brings its covers up without a hitch.
+Ref<SpriteFrame> preloadLoadingImage();
 
 // Puts a yes/no dialog over all of the screen.
 void ask(Node& screen, const std::string& question, Callback<void(bool yes)> answered, int tag = kNoTag);

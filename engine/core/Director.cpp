@@ -24,7 +24,16 @@ bool Director::launch(Application& application) {
 void Director::replaceScene(Ref<Scene> scene, float fadeSeconds) {
   if (!scene || scene == running_) return;
   retire(std::move(next_));
+  makeNext_ = nullptr;
   next_ = std::move(scene);
+  halfFade_ = fadeSeconds / 2;
+  fadingIn_ = false;
+}
+
+void Director::replaceScene(std::function<Ref<Scene>()> make, float fadeSeconds) {
+  if (!make) return;
+  retire(std::move(next_));
+  makeNext_ = std::move(make);
   halfFade_ = fadeSeconds / 2;
   fadingIn_ = false;
 }
@@ -50,7 +59,7 @@ void Director::updateNodes(float seconds) {
 
 void Director::advanceTransition(float seconds) {
   const float change = halfFade_ > 0 ? (seconds + kTimeTolerance) / halfFade_ : 1;
-  if (next_) {
+  if (next_ || makeNext_) {
     input().cancelAllTouches();
     darkness_ = std::min(darkness_ + change, 1.f);
     if (darkness_ < 1) return;
@@ -61,14 +70,14 @@ void Director::advanceTransition(float seconds) {
   darkness_ = std::max(darkness_ - change, 0.f);
   if (darkness_ > 0) return;
   fadingIn_ = false;
-  running_->finishTransition();
+  if (running_) running_->finishTransition();
 }
 
 void Director::switchScene() {
   exitScene();
-  running_ = std::move(next_);
+  running_ = makeNext_ ? std::exchange(makeNext_, nullptr)() : std::move(next_);
   fadingIn_ = true;
-  running_->enterStage();
+  if (running_) running_->enterStage();
 }
 
 void Director::exitScene() {
@@ -116,6 +125,7 @@ void Director::shutDown() {
   input().shutDown();
   exitScene();
   next_ = nullptr;
+  makeNext_ = nullptr;
   freeRetired();
   armatures().clear();
   ParticleEffect::purge();

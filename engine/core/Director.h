@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -27,7 +28,10 @@ class Director {
   // Changes the scene in the next step, through black over `fadeSeconds`. The old scene exits and the new one
   // enters half-way; the new one's transition-finished notice comes at the end. An empty scene is ignored.
   void replaceScene(Ref<Scene> scene, float fadeSeconds = 0);
-  bool isInTransition() const { return next_ || fadingIn_; }
+  // The same, but the new scene is made when the screen is black, once the old one has exited and been freed,
+  // so that the pictures of the two are never held at once.
+  void replaceScene(std::function<Ref<Scene>()> make, float fadeSeconds);
+  bool isInTransition() const { return next_ || makeNext_ || fadingIn_; }
 
   // One frame: input, finished loads, actions and timers, the scene change, and last what has been retired.
   void step(float seconds);
@@ -70,6 +74,7 @@ class Director {
   Application* application_ = nullptr;
   Ref<Scene> running_;
   Ref<Scene> next_;
+  std::function<Ref<Scene>()> makeNext_;
   float halfFade_ = 0;
   float darkness_ = 0;
   bool fadingIn_ = false;

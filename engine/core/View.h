@@ -24,6 +24,8 @@ class View {
 
   // The part of the world that the whole frame covers.
   Rect frameInWorld() const { return frameInWorld_; }
+  // How many of the frame's pixels a point spans.
+  float pixelsPerPoint() const { return frameSize_.width / frameInWorld_.size.width; }
   // `pixel` counts from the frame's top left, as a window does.
   Vec2 toWorld(Vec2 pixel) const;
 

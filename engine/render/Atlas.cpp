@@ -83,7 +83,7 @@ Ref<Atlas> Atlas::load(const std::string& path) {
   const std::optional<Index> index = readIndex(path);
   if (!index) return nullptr;
   std::vector<Ref<Texture>> pages;
-  for (const std::string& page : index->pages) pages.push_back(textures().borrow(page));
+  for (const std::string& page : index->pages) pages.push_back(textures().load(page));
   return assemble(path, *index, pages);
 }
 
@@ -91,7 +91,7 @@ void Atlas::loadInBackground(const std::string& path, std::function<void(Ref<Atl
   const auto index = std::make_shared<std::optional<Index>>();
   const auto loadPages = [path, index, done = std::move(done)] {
     if (!*index) return done(nullptr);
-    textures().borrowInBackground(
+    textures().loadInBackground(
         (*index)->pages, [path, index, done](const auto& pages) { done(assemble(path, **index, pages)); });
   };
   loader::run([path, index] { *index = readIndex(path); }, loadPages);

@@ -35,26 +35,20 @@ TextureCache& textures() {
 
 Ref<Texture> TextureCache::findAlive(const std::string& path) const {
   const auto entry = entries_.find(path);
-  return entry == entries_.end() ? nullptr : entry->second.texture.lock();
+  return entry == entries_.end() ? nullptr : entry->second.lock();
 }
 
 Ref<Texture> TextureCache::adopt(const std::string& path, const Image& image) {
   if (Ref<Texture> alive = findAlive(path)) return alive;
   Ref<Texture> texture = renderBackend().createTexture(image);
-  entries_[path] = {texture};
+  entries_[path] = texture;
   return texture;
-}
-
-Ref<Texture> TextureCache::borrow(const std::string& path) {
-  if (Ref<Texture> alive = findAlive(path)) return alive;
-  const std::optional<Image> image = Image::load(path);
-  return image ? adopt(path, *image) : nullptr;
 }
 
 Ref<Texture> TextureCache::load(const std::string& path) {
-  Ref<Texture> texture = borrow(path);
-  if (texture) entries_[path].kept = texture;
-  return texture;
+  if (Ref<Texture> alive = findAlive(path)) return alive;
+  const std::optional<Image> image = Image::load(path);
+  return image ? adopt(path, *image) : nullptr;
 }
 
 Ref<TextureCache::Decoding> TextureCache::decodeInBackground(const std::string& path) {
@@ -72,8 +66,8 @@ Ref<TextureCache::Decoding> TextureCache::decodeInBackground(const std::string& 
   return decoding;
 }
 
-void TextureCache::borrowInBackground(const std::vector<std::string>& paths,
-                                      std::function<void(const std::vector<Ref<Texture>>&)> done) {
+void TextureCache::loadInBackground(const std::vector<std::string>& paths,
+                                    std::function<void(const std::vector<Ref<Texture>>&)> done) {
   std::vector<Ref<Decoding>> decodings;
   for (const std::string& path : paths) decodings.push_back(decodeInBackground(path));
   // The loader reports in order, so this comes after them all.
@@ -89,9 +83,7 @@ void TextureCache::remove(const std::string& path) {
 }
 
 void TextureCache::purge() {
-  std::erase_if(entries_, [](const auto& entry) {
-    return entry.second.texture.use_count() <= (entry.second.kept ? 1 : 0);
-  });
+  std::erase_if(entries_, [](const auto& entry) { return entry.second.expired(); });
 }
 
 void TextureCache::clear() {
@@ -101,7 +93,7 @@ void TextureCache::clear() {
 
 std::string TextureCache::describe() const {
   const auto alive = std::count_if(entries_.begin(), entries_.end(),
-                                   [](const auto& entry) { return !entry.second.texture.expired(); });
+                                   [](const auto& entry) { return !entry.second.expired(); });
   return formatText("%td textures from files, %.1f MiB in all", alive, Texture::bytesInUse() / 1048576.0);
 }
 

@@ -39,36 +39,32 @@ class Texture {
   size_t bytes_;
 };
 
+// It owns nothing: a texture from a file is shared by all who hold it, and goes with the last of them. So a
+// picture that a closed card or a finished scene showed never stays behind to crowd the next one.
 class TextureCache {
  public:
-  // Keeps the texture until it is purged. Empty, and logged, when the file is missing or damaged.
+  // Shared with whoever holds it already. Empty, and logged, when the file is missing or damaged.
   Ref<Texture> load(const std::string& path);
-  // The same, but the texture goes with its last user.
-  Ref<Texture> borrow(const std::string& path);
-  // Borrows on the loader's threads. `done` gets the textures in the order of `paths`, empty for failures.
-  void borrowInBackground(const std::vector<std::string>& paths,
-                          std::function<void(const std::vector<Ref<Texture>>&)> done);
+  // The same on the loader's threads. `done` gets the textures in the order of `paths`, empty for failures.
+  void loadInBackground(const std::vector<std::string>& paths,
+                        std::function<void(const std::vector<Ref<Texture>>&)> done);
 
-  // Those who use the texture keep it.
+  // The next load reads the file anew; those who hold the texture keep it.
   void remove(const std::string& path);
+  // Forgets the files whose textures have gone.
   void purge();
   void clear();
 
   std::string describe() const;
 
  private:
-  struct Entry {
-    WeakRef<Texture> texture;
-    Ref<Texture> kept;
-  };
-
   struct Decoding;
 
   Ref<Texture> findAlive(const std::string& path) const;
   Ref<Texture> adopt(const std::string& path, const Image& image);
   Ref<Decoding> decodeInBackground(const std::string& path);
 
-  std::map<std::string, Entry> entries_;
+  std::map<std::string, WeakRef<Texture>> entries_;
   std::map<std::string, WeakRef<Decoding>> decodings_;
 };
 

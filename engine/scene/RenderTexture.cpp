@@ -5,11 +5,13 @@
 namespace engine {
 
 bool RenderTexture::init() {
-  const auto pixels = [](float points) { return static_cast<int>(std::lround(points * kPixelsPerPoint)); };
+  const auto pixels = [this](float points) {
+    return static_cast<int>(std::lround(points * pixelsPerPoint_));
+  };
   const int width = pixels(size_.width);
   const int height = pixels(size_.height);
   if (width <= 0 || height <= 0) return false;
-  frame_ = SpriteFrame::of(renderBackend().createTarget(width, height), kPixelsPerPoint);
+  frame_ = SpriteFrame::of(renderBackend().createTarget(width, height), pixelsPerPoint_);
   sprite_ = Sprite::createWithFrame(frame_);
   addChild(sprite_);
   return sprite_ != nullptr;

@@ -1,11 +1,13 @@
 // A picture that nodes can be drawn into, which keeps what was drawn and shows it centred on its position.
-// It is measured in points and has `kPixelsPerPoint`. Its frame and its image are upright: never flip them.
+// It is measured in points and has `kPixelsPerPoint` unless told otherwise. Its frame and its image are
+// upright: never flip them.
 #pragma once
 
 #include <optional>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -13,9 +15,12 @@ namespace engine {
 class RenderTexture : public Node {
  public:
   // Clear at first. Empty when the back end cannot make it.
-  static Ref<RenderTexture> create(Size size) { return make<RenderTexture>(size); }
+  static Ref<RenderTexture> create(Size size, float pixelsPerPoint = kPixelsPerPoint) {
+    return make<RenderTexture>(size, pixelsPerPoint);
+  }
 
-  explicit RenderTexture(Size size) : size_(size) {}
+  explicit RenderTexture(Size size, float pixelsPerPoint = kPixelsPerPoint)
+      : size_(size), pixelsPerPoint_(pixelsPerPoint) {}
   bool init() override;
 
   // The child that shows the picture. Its own space is the picture's: `sprite().toLocal(world)`.
@@ -41,6 +46,7 @@ class RenderTexture : public Node {
 
  private:
   Size size_;
+  float pixelsPerPoint_;
   Ref<SpriteFrame> frame_;
   Ref<Sprite> sprite_;
   DrawList pass_;

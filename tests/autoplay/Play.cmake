@@ -21,7 +21,12 @@ function(expect field comparison wanted)
 endfunction()
 
 expect(draw_calls_max LESS_EQUAL 16)
-expect(texture_mib_max LESS_EQUAL 128)
+# A child may pile a cover, a dialog and a photo on top of a level, so plain play keeps room for them.
+if(FLAGS MATCHES "--chaos")
+  expect(texture_mib_max LESS_EQUAL 128)
+else()
+  expect(texture_mib_max LESS_EQUAL 120)
+endif()
 
 # Played again and again in one process, the game keeps to the memory that it took by its second round.
 if(FLAGS MATCHES "--repeat")

@@ -1,7 +1,6 @@
 #include "Classes/levels/overlays/LevelTips.h"
 
 #include "Classes/AudioHelper.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
@@ -19,9 +18,7 @@ bool LevelTips::init() {
     if (phase == TouchPhase::Ended) playExitAnim();
   };
   if (auto* picture = requireWidget<ImageView>(rootWidget, "transition_image")) {
-    const std::string file = formatText("ui/leveltips/transition_%d.png", levelIndex + 1);
-    picture->loadFile(file);
-    textures().remove(file);  // it is large and shown once, so it goes with the card
+    picture->loadFile(formatText("ui/leveltips/transition_%d.png", levelIndex + 1));
   }
   return true;
 }

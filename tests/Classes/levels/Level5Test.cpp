@@ -151,9 +151,11 @@ class Level5PhotoTest : public Level5Test {
     Level5Test::SetUp();
   }
 
+  // A photo is as sharp as the screen.
   static Color colorAt(const Image& photo, Vec2 world) {
-    return photo.at(static_cast<int>(world.x * kPixelsPerPoint),
-                    photo.height - static_cast<int>(world.y * kPixelsPerPoint));
+    const float pixelsPerPoint = static_cast<float>(photo.width) / director().view().visibleSize().width;
+    return photo.at(static_cast<int>(world.x * pixelsPerPoint),
+                    photo.height - static_cast<int>(world.y * pixelsPerPoint));
   }
 };
 

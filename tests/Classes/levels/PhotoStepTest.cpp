@@ -61,6 +61,18 @@ TEST_F(PhotoStepTest, ASavedPhotoIsShownAndHandedBackASecondAfterItsShow) {
   EXPECT_EQ(handBacks, 1);
 }
 
+TEST_F(PhotoStepTest, APhotoIsAsSharpAsTheScreenAndNoSharperThanThePictures) {
+  for (const auto& [frame, photoWidth] :
+       {std::pair{Size{320, 480}, 320}, {Size{1280, 1920}, 1280}, {Size{2560, 3840}, 1280}}) {
+    director().view().setFrameSize(frame);
+    director().view().setDesignResolution({640, 960}, ResolutionPolicy::NoBorder);
+    askAlbum();
+    EXPECT_EQ(device->photo.width, photoWidth);
+    std::exchange(device->album, nullptr)(true);
+    advance(10);
+  }
+}
+
 TEST_F(PhotoStepTest, AFailedSaveIsToldAndStillCounts) {
   askAlbum();
   device->album(false);
@@ -135,7 +147,7 @@ TEST_F(PhotoPictureTest, ShowsWhatThePlayerMadeAndPrintsTheDesignArea) {
   ASSERT_TRUE(device->album);
 
   const Rect screen = director().view().visibleRect();
-  EXPECT_EQ(device->photo.width, static_cast<int>(screen.size.width * kPixelsPerPoint));
+  EXPECT_EQ(device->photo.width, 540) << "the screen's own pixels";
   EXPECT_THAT(colorAt(device->photo, design.centre(), screen), LooksLike(kGreen));
   EXPECT_THAT(colorAt(device->photo, buttonPlace, screen), LooksLike(kRed));
 

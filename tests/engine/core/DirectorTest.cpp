@@ -64,6 +64,29 @@ TEST_F(DirectorTest, ASceneReplacedDuringATransitionIsExitedAndFreedOnce) {
   EXPECT_EQ(heard, "a.b+b-b.c+c!");
 }
 
+TEST_F(DirectorTest, ASceneMadeOnTheWayIsMadeOnlyOnceTheOldOneIsFreed) {
+  scene().addChild(make<Witness>(heard, 'a'));
+  const auto makeB = [this] {
+    heard += "(b)";
+    return Scene::createWith(make<Witness>(heard, 'b'));
+  };
+  director().replaceScene(makeB, 1);
+  advance(0.45f);
+  EXPECT_EQ(heard, "a+a!");
+  advance(0.1f);
+  EXPECT_EQ(heard, "a+a!a-a.(b)b+");
+
+  advance(0.5f);
+  heard.clear();
+
+  // Replaced before the screen is black, it is never made.
+  director().replaceScene(makeB, 1);
+  advance(0.2f);
+  fadeTo('c');
+  advance(1);
+  EXPECT_EQ(heard, "b-b.c+c!");
+}
+
 TEST_F(DirectorTest, ThePoliciesFitTheDesignResolutionIntoTheFrame) {
   View& view = director().view();
   view.setFrameSize({1000, 1000});
@@ -74,14 +97,25 @@ TEST_F(DirectorTest, ThePoliciesFitTheDesignResolutionIntoTheFrame) {
   EXPECT_EQ(view.toWorld({250, 0}), (Vec2{0, 200}));
 }
 
-TEST_F(DirectorTest, PurgingDropsOnlyTheTexturesThatNothingUses) {
-  const std::string usedFile = writeFile("used.png", png());
-  const Ref<Sprite> used = Sprite::create(usedFile);
-  const WeakRef<Texture> unused = textures().load(writeFile("unused.png", png()));
-  EXPECT_FALSE(unused.expired());
+TEST_F(DirectorTest, APictureGoesWithItsLastUserAndIsSharedUntilThen) {
+  const std::string file = writeFile("picture.png", png());
+  Ref<Sprite> first = Sprite::create(file);
+  const Ref<Sprite> second = Sprite::create(file);
+  EXPECT_EQ(first->frame()->texture, second->frame()->texture);
+  const size_t bothHeld = Texture::bytesInUse();
+
+  first = nullptr;
   director().purgeCaches();
-  EXPECT_TRUE(unused.expired());
-  EXPECT_EQ(textures().load(usedFile), used->frame()->texture);
+  EXPECT_EQ(Texture::bytesInUse(), bothHeld);
+  const WeakRef<Texture> texture = second->frame()->texture;
+  Sprite::create(file);
+  EXPECT_EQ(textures().load(file), texture.lock());
+
+  const Ref<Sprite> unrelated = Sprite::create(writeFile("other.png", png()));
+  const size_t withOther = Texture::bytesInUse();
+  second->setFrame(unrelated->frame());
+  EXPECT_TRUE(texture.expired());
+  EXPECT_LT(Texture::bytesInUse(), withOther);
 }
 
 TEST_F(DirectorTest, ABadPictureOrAtlasIsOneLogLineAndAnEmptyResult) {
