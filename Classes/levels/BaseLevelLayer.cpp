@@ -99,8 +99,10 @@ void BaseLevelLayer::finishGame() {
   setTimeUpdateEnable(false);
   if (rootWidget) rootWidget->setEnabled(false);
   if (!isGameSuccess()) return;
-  saveStars();
-  saveFurthestLevel();
+  DataHelper::getInstance()->setTogether([this] {
+    saveStars();
+    saveFurthestLevel();
+  });
 }
 
 void BaseLevelLayer::saveStars() const {

@@ -30,16 +30,21 @@ int pendingLevelNumber() {
 
 void bankReward(int levelNumber, int hearts) {
   if (hearts <= 0) return;
-  store().setInt(kLevelKey, levelNumber);
-  store().setInt(kRewardKey, hearts);
+  store().setTogether([&] {
+    store().setInt(kLevelKey, levelNumber);
+    store().setInt(kRewardKey, hearts);
+  });
 }
 
 void payPendingReward() {
   const int reward = pendingReward();
   if (reward <= 0) return;
-  store().setInt(kBalanceKey, balance() + reward);
-  store().setInt(kRewardKey, 0);
-  store().setInt(kLevelKey, kPaid);
+  // Paid in one write of the file, so that a crash can neither lose the reward nor leave it to be paid again.
+  store().setTogether([&] {
+    store().setInt(kBalanceKey, balance() + reward);
+    store().setInt(kRewardKey, 0);
+    store().setInt(kLevelKey, kPaid);
+  });
 }
 
 }  // namespace HeartBank
