@@ -1,5 +1,8 @@
 #include "Classes/levels/HeartBank.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "Classes/DataHelper.h"
 
 namespace HeartBank {
@@ -16,12 +19,13 @@ DataHelper& store() {
 
 }  // namespace
 
+// A count that went wrong outside the game reads as none.
 int balance() {
-  return store().getInt(kBalanceKey, 0);
+  return std::max(store().getInt(kBalanceKey, 0), 0);
 }
 
 int pendingReward() {
-  return store().getInt(kRewardKey, 0);
+  return std::max(store().getInt(kRewardKey, 0), 0);
 }
 
 int pendingLevelNumber() {
@@ -41,7 +45,8 @@ void payPendingReward() {
   if (reward <= 0) return;
   // Paid in one write of the file, so that a crash can neither lose the reward nor leave it to be paid again.
   store().setTogether([&] {
-    store().setInt(kBalanceKey, balance() + reward);
+    const int held = balance();
+    store().setInt(kBalanceKey, held > INT_MAX - reward ? INT_MAX : held + reward);
     store().setInt(kRewardKey, 0);
     store().setInt(kLevelKey, kPaid);
   });
