@@ -81,9 +81,12 @@ void save(std::string text) {
 // It may still hold all of the player's progress, so it is never written over while it cannot be read.
 void keepOffTheFile(const std::string& path, const std::string& why) {
   Memory& state = memory();
+  const char* goingOn = state.copy == Copy::Saved
+                            ? "the game goes on with what it read before"
+                            : "the game goes on, and leaves it alone until it can be read";
   if (state.copy == Copy::None) state.copy = Copy::Blind;
   if (state.text.empty()) state.text = emptyText();
-  warnOnce(formatText("cannot read %s: %s; the game goes on without writing it", path.c_str(), why.c_str()));
+  warnOnce(formatText("cannot read %s: %s; %s", path.c_str(), why.c_str(), goingOn));
 }
 
 void startAfresh(const std::string& path, const std::string& why) {
