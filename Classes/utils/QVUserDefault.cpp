@@ -93,8 +93,11 @@ void startAfresh(const std::string& path, const std::string& why) {
   const std::optional<std::string> kept = files::setAside(path, kDamagedSuffix);
   if (!kept) return keepOffTheFile(path, why + ", and it cannot be set aside");
   logWarning("the settings file is damaged (%s), and is kept as %s", why.c_str(), kept->c_str());
-  memory().copy = Copy::None;
-  save(emptyText());
+  // Damaged after it was read in this run, it is replaced by that read; otherwise the game starts afresh.
+  Memory& state = memory();
+  const bool hasCopy = state.copy == Copy::Saved;
+  state.copy = Copy::None;
+  save(hasCopy ? state.text : emptyText());
 }
 
 // The settings as they stand: read from the file, or the copy of its last good read when it cannot be read.

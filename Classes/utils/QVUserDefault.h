@@ -1,7 +1,8 @@
 // The settings file. Every write saves the whole file at once, so a value is on disk when the call returns,
 // and the file is always the old one or the new one. Every access reads the file again, but keeps a copy of
-// the last good one: a read that fails just now gives what the file holds, never a default in its place. A
-// damaged file is set aside beside it, numbered so that none replaces another, and the game starts afresh.
+// the last good one: a read that fails just now gives what the file holds, never a default in its place, and
+// after a failed save the copy, newer than the file, stands until the next change saves it. A damaged file is
+// set aside beside it, numbered so that none replaces another, and the copy or an empty file takes its place.
 #pragma once
 
 #include <functional>

@@ -209,6 +209,15 @@ TEST_F(SettingsStore, KeepsEachDamagedFileAsideUnderANewNumberAndGoesOnWithANewO
   EXPECT_TRUE(fs::is_fifo(path() + ".damaged.8"));
 }
 
+TEST_F(SettingsStore, PutsBackWhatItReadWhenTheFileIsDamagedAfterwards) {
+  store().setInt("totalhearts", 3050);
+  const std::string good = fileText();
+  writeSettingsFile(good.substr(0, good.size() / 2));
+  EXPECT_EQ(store().getInt("totalhearts", 0), 3050);
+  EXPECT_EQ(fileText(), good);
+  EXPECT_EQ(fileText(".damaged"), good.substr(0, good.size() / 2));
+}
+
 TEST_F(SettingsStore, LeavesAFileAloneThatCouldNeverBeReadAndGoesOnInMemory) {
   fs::create_symlink(path(), path());  // not even root can read this one
   for (int hearts = 0; hearts < 100; ++hearts) {
