@@ -57,8 +57,11 @@ AudioHelper::AudioHelper()
 }
 
 AudioHelper::~AudioHelper() {
-  DataHelper::getInstance()->setFloat(kMusicVolumeKey, musicVolume);
-  DataHelper::getInstance()->setFloat(kSoundVolumeKey, soundVolume);
+  DataHelper& store = *DataHelper::getInstance();
+  store.setTogether([&] {
+    store.setFloat(kMusicVolumeKey, musicVolume);
+    store.setFloat(kSoundVolumeKey, soundVolume);
+  });
 }
 
 unsigned AudioHelper::playSound(const std::string& path, bool loop) {
@@ -117,8 +120,10 @@ void AudioHelper::changeSoundVolume(float volume) {
 }
 
 void AudioHelper::reset() {
-  changeMusicVolume(kFullVolume);
-  changeSoundVolume(kFullVolume);
+  DataHelper::getInstance()->setTogether([this] {
+    changeMusicVolume(kFullVolume);
+    changeSoundVolume(kFullVolume);
+  });
 }
 
 void AudioHelper::setMute(bool mute) {

@@ -51,6 +51,10 @@ std::string DataHelper::getString(const std::string& key, const std::string& def
   return QVUserDefault::getStringForKey(key.c_str(), defaultValue);
 }
 
+void DataHelper::setTogether(const std::function<void()>& writes) {
+  QVUserDefault::setTogether(writes);
+}
+
 bool DataHelper::reset() {
   return QVUserDefault::reset();
 }

@@ -1,6 +1,8 @@
 #include "host/Album.h"
 
 #include <ctime>
+#include <filesystem>
+#include <string_view>
 
 #include "engine/core/Chance.h"
 #include "engine/core/Log.h"
@@ -20,6 +22,18 @@ void layOverWhite(Image& photo) {
   }
 }
 
+constexpr std::string_view kNameStart = "Velunia_";
+constexpr std::string_view kDraftEnd = ".png.tmp";
+
+// A save that was killed leaves its draft behind; nothing else writes drafts of that name.
+void removeStaleDrafts(const std::string& folder) {
+  std::error_code unreadable;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(kNameStart) && name.ends_with(kDraftEnd)) files::remove(entry.path().string());
+  }
+}
+
 std::string freePath(const std::string& folder) {
   const std::time_t now = wallClockMilliseconds() / 1000;
   std::tm local{};
@@ -36,6 +50,7 @@ std::string freePath(const std::string& folder) {
 
 bool savePhoto(Image photo, const std::string& folder) {
   if (!makeWritable(folder)) return false;
+  removeStaleDrafts(folder);
   layOverWhite(photo);
   const std::string png = photo.toPng();
   if (png.empty()) {

@@ -1,5 +1,7 @@
 #include "Classes/levels/BaseLevelLayer.h"
 
+#include <climits>
+
 #include "Classes/DataHelper.h"
 #include "Classes/levels/LevelFactory.h"
 #include "engine/core/Director.h"
@@ -100,18 +102,22 @@ void BaseLevelLayer::finishGame() {
   setTimeUpdateEnable(false);
   if (rootWidget) rootWidget->setEnabled(false);
   if (!isGameSuccess()) return;
-  saveStars();
-  saveFurthestLevel();
+  DataHelper::getInstance()->setTogether([this] {
+    saveStars();
+    saveFurthestLevel();
+  });
 }
 
 void BaseLevelLayer::saveStars() const {
   DataHelper& store = *DataHelper::getInstance();
   const std::string key = encodeBase64(formatText("Level%d_stars", currentLevelIndex));
   const int stars = getLevelEvaluation();
-  const int gained = stars - store.getInt(key, 0);
+  // A count that went wrong outside the game reads as none, and a total saturates rather than turn negative.
+  const int gained = stars - std::max(store.getInt(key, 0), 0);
   if (gained <= 0) return;
+  const int total = std::max(store.getInt(kTotalStarsKey, 0), 0);
   store.setInt(key, stars);
-  store.setInt(kTotalStarsKey, store.getInt(kTotalStarsKey, 0) + gained);
+  store.setInt(kTotalStarsKey, total > INT_MAX - gained ? INT_MAX : total + gained);
 }
 
 void BaseLevelLayer::saveFurthestLevel() {

@@ -214,8 +214,12 @@ void CustomLevelLayer::finishLayerCallback(Widget* /*sender*/, FinishLayerButton
 
 void CustomLevelLayer::setGameFinish() {
   if (isFinished()) return;
-  finishGame();
-  checkOutScore();
+  // The stars, the furthest level and the banked reward are saved together, so that no crash can keep the
+  // stars of a win without its hearts.
+  DataHelper::getInstance()->setTogether([this] {
+    finishGame();
+    checkOutScore();
+  });
   if (isGameSuccess()) return showHeartBox();
   onBackKeyDown();
 }

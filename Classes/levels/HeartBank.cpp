@@ -1,5 +1,8 @@
 #include "Classes/levels/HeartBank.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "Classes/DataHelper.h"
 
 namespace HeartBank {
@@ -16,12 +19,13 @@ DataHelper& store() {
 
 }  // namespace
 
+// A count that went wrong outside the game reads as none.
 int balance() {
-  return store().getInt(kBalanceKey, 0);
+  return std::max(store().getInt(kBalanceKey, 0), 0);
 }
 
 int pendingReward() {
-  return store().getInt(kRewardKey, 0);
+  return std::max(store().getInt(kRewardKey, 0), 0);
 }
 
 int pendingLevelNumber() {
@@ -30,16 +34,22 @@ int pendingLevelNumber() {
 
 void bankReward(int levelNumber, int hearts) {
   if (hearts <= 0) return;
-  store().setInt(kLevelKey, levelNumber);
-  store().setInt(kRewardKey, hearts);
+  store().setTogether([&] {
+    store().setInt(kLevelKey, levelNumber);
+    store().setInt(kRewardKey, hearts);
+  });
 }
 
 void payPendingReward() {
   const int reward = pendingReward();
   if (reward <= 0) return;
-  store().setInt(kBalanceKey, balance() + reward);
-  store().setInt(kRewardKey, 0);
-  store().setInt(kLevelKey, kPaid);
+  // Paid in one write of the file, so that a crash can neither lose the reward nor leave it to be paid again.
+  store().setTogether([&] {
+    const int held = balance();
+    store().setInt(kBalanceKey, held > INT_MAX - reward ? INT_MAX : held + reward);
+    store().setInt(kRewardKey, 0);
+    store().setInt(kLevelKey, kPaid);
+  });
 }
 
 }  // namespace HeartBank

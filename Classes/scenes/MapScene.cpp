@@ -205,7 +205,14 @@ void MapScene::go2LevelScene(int levelIndex) {
   director().purgeCaches();
   Analytics::getInstance()->sendScreenEvent(LEVEL_SCREEN_EVENTS.at(levelIndex));
   const auto showLevel = [levelIndex] {
-    director().replaceScene([levelIndex] { return LevelScene::createScene(levelIndex); }, kArriveFadeSeconds);
+    // A level whose files are missing or damaged, each logged, cannot be built: the child is taken back to
+    // the map rather than left before the loading card.
+    const auto makeLevel = [levelIndex] {
+      Ref<Scene> level = LevelScene::createScene(levelIndex);
+      if (!level) LevelScene::backToMapScene();
+      return level;
+    };
+    director().replaceScene(makeLevel, kArriveFadeSeconds);
   };
   director().replaceScene(
       AsyncLoadResourcesLayer::scene(LEVEL_RESOURCE_LISTS.levels.at(levelIndex), showLevel, true),

@@ -84,11 +84,21 @@ void QVXML::setValueForKey(const char* path, const char* key, const char* value)
 
   XMLElement* root = nullptr;
   Document doc;
-  XMLElement* element = getXMLNodeForKey(path, key, &root, &doc);
+  getXMLNodeForKey(path, key, &root, &doc);
   if (!root) return logWarning("\"%s\" is not stored in %s", key, path);
-  if (!element) element = root->InsertNewChildElement(key);
-  element->SetText(value);
+  setValueInRoot(*root, key, value);
   createXMLFile(path, doc.get());
+}
+
+bool QVXML::setValueInRoot(XMLElement& root, const char* key, const char* value) {
+  if (!isXMLName(key)) {
+    logProblem("the key \"%s\" is no XML name, and is not stored", key);
+    return false;
+  }
+  XMLElement* element = root.FirstChildElement(key);
+  if (!element) element = root.InsertNewChildElement(key);
+  element->SetText(value);
+  return true;
 }
 
 }  // namespace namespaceQV

@@ -30,6 +30,8 @@ class QVXML {
                                                 tinyxml2::XMLElement** root, Document* doc);
   // Leaves the file alone when it has no root, or when the key is no XML name.
   static void setValueForKey(const char* path, const char* key, const char* value);
+  // The same within a document: false, and logged, when the key is no XML name.
+  static bool setValueInRoot(tinyxml2::XMLElement& root, const char* key, const char* value);
 };
 
 }  // namespace namespaceQV

@@ -1,6 +1,7 @@
 #include "engine/files/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -73,30 +74,68 @@ bool remove(const std::string& path) {
   return ::unlink(fullPath(path).c_str()) == 0;
 }
 
-std::optional<std::string> tryRead(const std::string& path) {
-  const int file = ::open(fullPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> tryRead(const std::string& path, std::size_t limit) {
+  // Opening a pipe without O_NONBLOCK would wait for a writer, perhaps for ever.
+  const int file = ::open(fullPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (file < 0) return std::nullopt;
+  const auto fail = [file](int reason) -> std::optional<std::string> {
+    if (reason != 0) errno = reason;
+    finish(file, false);
+    return std::nullopt;
+  };
+  struct stat status {};
+  if (::fstat(file, &status) != 0) return fail(0);
+  if (!S_ISREG(status.st_mode)) return fail(EINVAL);
+
   std::string bytes;
   std::array<char, 1 << 16> chunk;
-  ssize_t count = 0;
-  while ((count = ::read(file, chunk.data(), chunk.size())) > 0) bytes.append(chunk.data(), count);
-  if (!finish(file, count == 0)) return std::nullopt;
+  // A file that grows while it is read still ends at the limit.
+  while (bytes.size() <= limit) {
+    const ssize_t count = ::read(file, chunk.data(), chunk.size());
+    if (count == 0) break;
+    if (count < 0 && errno != EINTR) return fail(0);
+    if (count > 0) bytes.append(chunk.data(), count);
+  }
+  if (bytes.size() > limit) return fail(EFBIG);
+  if (!finish(file, true)) return std::nullopt;
   return bytes;
+}
+
+std::string readFailure(int reason) {
+  if (reason == EINVAL) return "not a regular file";
+  if (reason == EFBIG) return "too large for a file of its kind";
+  return std::strerror(reason);
 }
 
 std::optional<std::string> read(const std::string& path) {
   std::optional<std::string> bytes = tryRead(path);
-  if (!bytes) logBadFile(path, std::strerror(errno));
+  if (!bytes) logBadFile(path, readFailure(errno));
   return bytes;
 }
 
-bool writeSafely(const std::string& path, std::string_view bytes) {
+bool tryWriteSafely(const std::string& path, std::string_view bytes) {
   const std::string target = fullPath(path);
   const std::string draft = target + ".tmp";
   if (writeAndSync(draft, bytes) && std::rename(draft.c_str(), target.c_str()) == 0) return true;
-  logWarning("cannot write %s: %s", path.c_str(), std::strerror(errno));
+  const int reason = errno;
   ::unlink(draft.c_str());
+  errno = reason;
   return false;
+}
+
+bool writeSafely(const std::string& path, std::string_view bytes) {
+  if (tryWriteSafely(path, bytes)) return true;
+  logWarning("cannot write %s: %s", path.c_str(), std::strerror(errno));
+  return false;
+}
+
+std::optional<std::string> setAside(const std::string& path, const std::string& suffix) {
+  const std::string source = fullPath(path);
+  for (int number = 1;; ++number) {
+    const std::string target = source + suffix + (number == 1 ? "" : "." + std::to_string(number));
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+    if (errno != EEXIST) return std::nullopt;
+  }
 }
 
 }  // namespace engine::files

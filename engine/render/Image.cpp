@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -15,6 +16,9 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int kOwnPagesFrom = 1 << 20;  // bytes
+// No texture is larger. A damaged header may claim far more, which would take minutes and gigabytes to
+// decode.
+constexpr std::uint32_t kLongestSide = 8192;
 
 // A picture lives only until it is drawn into a texture. With pages of its own, it goes back to the system
 // when it is freed. Left to judge by itself, the allocator raises that bar to the largest picture freed so
@@ -27,6 +31,19 @@ void startDecoder() {
 #endif
     IMG_Init(IMG_INIT_PNG);
   });
+}
+
+// The size that the header claims, read before anything is decoded.
+bool claimsASaneSize(const std::string& bytes) {
+  constexpr size_t kWidthAt = 16;  // after the signature, the length and the name of the header chunk
+  if (bytes.size() < kWidthAt + 8) return true;  // too short to be whole, as the decoder tells
+  const auto side = [&](size_t at) {
+    std::uint32_t value = 0;
+    for (size_t index = at; index < at + 4; ++index)
+      value = value << 8 | static_cast<std::uint8_t>(bytes[index]);
+    return value;
+  };
+  return side(kWidthAt) <= kLongestSide && side(kWidthAt + 4) <= kLongestSide;
 }
 
 Surface decode(const std::string& bytes) {
@@ -47,6 +64,10 @@ Surface decode(const std::string& bytes) {
 std::optional<Image> Image::load(const std::string& path) {
   const std::optional<std::string> bytes = files::read(path);
   if (!bytes) return std::nullopt;
+  if (!claimsASaneSize(*bytes)) {
+    logBadFile(path, "not a PNG picture of a size that a texture can have");
+    return std::nullopt;
+  }
   const Surface surface = decode(*bytes);
   if (!surface) {
     logBadFile(path, "not a whole PNG picture");

@@ -7,9 +7,9 @@ namespace engine {
 
 class BitmapText final : public TextWidget {
  public:
-  // Empty when the font cannot be loaded, which is logged.
+  // Without its font, which is logged, it shows no text.
   static Ref<BitmapText> create(const std::string& text, const std::string& fontFile) {
-    return make<BitmapText>(Label::createWithBitmapFont(text, fontFile));
+    return make<BitmapText>(Label::createWithBitmapFont(text, fontFile), text);
   }
 
   using TextWidget::TextWidget;

@@ -10,7 +10,8 @@ class UiAnimation;
 
 class Layout final : public Widget {
  public:
-  // Empty, and logged, when the file or anything that it needs is missing or damaged.
+  // Empty, and logged, when the file or anything that it needs is missing or damaged; only a missing font
+  // leaves just its texts blank.
   static Ref<Layout> load(const std::string& file);
 
   Layout();

@@ -7,13 +7,13 @@ namespace engine {
 
 class Text final : public TextWidget {
  public:
-  // Empty when the font cannot be loaded, which is logged.
+  // Without its font, which is logged, it shows no text.
   static Ref<Text> create(const std::string& text, const std::string& fontFile, float fontSize) {
     return make<Text>(text, fontFile, fontSize);
   }
 
   Text(const std::string& text, const std::string& fontFile, float fontSize)
-      : TextWidget(Label::createWithTrueType(text, fontFile, fontSize)),
+      : TextWidget(Label::createWithTrueType(text, fontFile, fontSize), text),
         fontFile_(fontFile),
         fontSize_(fontSize) {}
 

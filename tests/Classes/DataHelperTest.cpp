@@ -4,6 +4,7 @@
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -174,25 +175,99 @@ TEST_F(SettingsStore, RefusesAKeyThatIsNoXmlName) {
   }
 }
 
-TEST_F(SettingsStore, KeepsADamagedFileAsideAndGoesOnWithANewOne) {
-  for (const char* damage : {"", "<QVUserDefaultRoot><totalhea", "\x01\x02", "<?xml version=\"1.0\"?>"}) {
-    SCOPED_TRACE(damage);
-    writeSettingsFile(damage);
+TEST_F(SettingsStore, KeepsEachDamagedFileAsideUnderANewNumberAndGoesOnWithANewOne) {
+  const std::string tooLarge = "<QVUserDefaultRoot>" + std::string(QVUserDefault::kFileLimit, ' ');
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+    const char* kept;  // the bytes that are kept, when it is a file
+  } damages[] = {
+      {"empty", [] { writeSettingsFile(""); }, ""},
+      {"cut", [] { writeSettingsFile("<QVUserDefaultRoot><totalhea"); }, "<QVUserDefaultRoot><totalhea"},
+      {"garbled", [] { writeSettingsFile("\x01\x02"); }, "\x01\x02"},
+      {"no root", [] { writeSettingsFile("<?xml version=\"1.0\"?>"); }, "<?xml version=\"1.0\"?>"},
+      {"too large", [&] { writeSettingsFile(tooLarge); }, nullptr},
+      {"endless zeros", [] { fs::create_symlink("/dev/zero", path()); }, nullptr},
+      {"endless noise", [] { fs::create_symlink("/dev/urandom", path()); }, nullptr},
+      {"a pipe", [] { mkfifo(path().c_str(), 0600); }, nullptr},
+      {"a folder", [] { fs::create_directory(path()); }, nullptr},
+  };
+  int number = 1;
+  for (const auto& d : damages) {
+    SCOPED_TRACE(d.name);
+    fs::remove(path());
+    d.damage();
+    const size_t linesBefore = logLines().size();
     store().setInt("totalhearts", 120);
     EXPECT_EQ(store().getInt("totalhearts", 0), 120);
-    EXPECT_EQ(fileText(".damaged"), damage);
+
+    const std::string kept = number == 1 ? ".damaged" : ".damaged." + std::to_string(number);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(path() + kept)));
+    if (d.kept) {
+      EXPECT_EQ(fileText(kept), d.kept);
+    }
+    EXPECT_EQ(logLines().size(), linesBefore + 1);
+    EXPECT_THAT(logLines().back(), HasSubstr("QVUserDefault.xml" + kept));
+    ++number;
   }
-  EXPECT_TRUE(hasLogged("QVUserDefault.xml.damaged"));
+  EXPECT_EQ(fileText(".damaged.6"), "no file") << "the link is kept, not what it points to";
+  EXPECT_TRUE(fs::is_fifo(path() + ".damaged.8"));
 }
 
-TEST_F(SettingsStore, LeavesAFileAloneThatCannotBeReadJustNow) {
-  fs::create_symlink(path(), path());  // not even root can read this one
-  store().setInt("totalhearts", 120);
+TEST_F(SettingsStore, PutsBackWhatItReadWhenTheFileIsDamagedAfterwards) {
+  store().setInt("totalhearts", 3050);
+  const std::string good = fileText();
+  writeSettingsFile(good.substr(0, good.size() / 2));
+  EXPECT_EQ(store().getInt("totalhearts", 0), 3050);
+  EXPECT_EQ(fileText(), good);
+  EXPECT_EQ(fileText(".damaged"), good.substr(0, good.size() / 2));
+}
 
-  EXPECT_EQ(store().getInt("totalhearts", 5), 5);
+TEST_F(SettingsStore, LeavesAFileAloneThatCouldNeverBeReadAndGoesOnInMemory) {
+  fs::create_symlink(path(), path());  // not even root can read this one
+  for (int hearts = 0; hearts < 100; ++hearts) {
+    store().setInt("totalhearts", hearts);
+    EXPECT_EQ(store().getInt("totalhearts", 5), hearts);
+  }
+
   EXPECT_EQ(QVUserDefault::getInstance(), nullptr);
-  EXPECT_TRUE(hasLogged("can not read xml file"));
   EXPECT_TRUE(fs::is_symlink(path()));
+  EXPECT_THAT(logLines(), ElementsAre(HasSubstr("cannot read")));
+}
+
+TEST_F(SettingsStore, WarnsOnceInARunWhenItsFolderIsUnusable) {
+  files::setWritableDirectory(writeFile("not a folder", ""));
+  for (int hearts = 0; hearts < 100; ++hearts) {
+    store().setInt("totalhearts", hearts);
+    EXPECT_EQ(store().getInt("totalhearts", 5), hearts);
+  }
+  EXPECT_THAT(logLines(), ElementsAre(HasSubstr("cannot")));
+}
+
+TEST_F(SettingsStore, AReadThatFailsAfterAGoodOneGivesWhatTheFileHolds) {
+  store().setInt("totalhearts", 3050);
+  const pid_t player = startChild([] {
+    breakSystemCall(SYS_openat);
+    const bool kept = store().getInt("totalhearts", 0) == 3050;
+    store().setInt("totalhearts", store().getInt("totalhearts", 0) + 100);
+    return kept && store().getInt("totalhearts", 0) == 3150;
+  });
+  EXPECT_EQ(waitFor(player), EXIT_SUCCESS);
+  EXPECT_EQ(store().getInt("totalhearts", 0), 3050);
+}
+
+TEST_F(SettingsStore, SavesTheWritesOfOneChangeTogether) {
+  store().setInt("totalhearts", 100);
+  store().setInt("LAST_LEVEL_REWARD", 50);
+  const std::string before = fileText();
+  QVUserDefault::setTogether([&] {
+    store().setInt("totalhearts", store().getInt("totalhearts", 0) + store().getInt("LAST_LEVEL_REWARD", 0));
+    QVUserDefault::setTogether([&] { store().setInt("LAST_LEVEL_REWARD", 0); });
+    EXPECT_EQ(store().getInt("LAST_LEVEL_REWARD", 7), 0);
+    EXPECT_EQ(fileText(), before);
+  });
+  EXPECT_EQ(store().getInt("totalhearts", 0), 150);
+  EXPECT_THAT(fileText(), HasSubstr("<LAST_LEVEL_REWARD>0<"));
 }
 
 TEST_F(SettingsStore, KeepsTheOldFileAndLogsWhenAWriteFailsAtAnyStep) {
@@ -210,7 +285,7 @@ TEST_F(SettingsStore, KeepsTheOldFileAndLogsWhenAWriteFailsAtAnyStep) {
     const pid_t writer = startChild([&] {
       failure.second();
       store().setInt("totalhearts", 200);
-      return hasLogged("cannot write");
+      return hasLogged("cannot save");
     });
     EXPECT_EQ(waitFor(writer), EXIT_SUCCESS);
     EXPECT_EQ(fileText(), before);

@@ -1,6 +1,8 @@
 #include "host/DesktopDevice.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "services/PWLMoreGameManager.h"
 #include "services/RuntimePermissionManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SystemFaults.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -58,6 +61,28 @@ TEST_F(Desktop, LeavesNoHalfPhotoOnAFullDisk) {
 
   EXPECT_THAT(answers, ElementsAre(false));
   EXPECT_THAT(photos(), testing::IsEmpty());
+}
+
+TEST_F(Desktop, ClearsAwayTheDraftOfAKilledSaveWhenTheAlbumIsWrittenAgain) {
+  const pid_t child = fork();
+  if (child == 0) {
+    faults::injectAt(faults::Step::Rename, ".png", 1, faults::kKill);
+    save();
+    _exit(EXIT_FAILURE);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(photos().size(), 1u);
+  EXPECT_EQ(photos()[0].extension(), ".tmp");
+  writeFile("album/notes.png.tmp", "not ours");
+
+  advance(2);  // the next photo has a name of its own
+  save();
+  EXPECT_THAT(answers, ElementsAre(true));
+  std::vector<std::string> names;
+  for (const fs::path& file : photos()) names.push_back(file.filename());
+  EXPECT_THAT(names, testing::UnorderedElementsAre(testing::EndsWith(".png"), "notes.png.tmp"));
 }
 
 TEST_F(Desktop, WarnsOfADirectoryThatCannotBeWrittenAndFailsTheSave) {

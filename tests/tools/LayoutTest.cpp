@@ -177,13 +177,18 @@ TEST_F(LayoutTest, ABadFileIsOneLineAndNoLayout) {
       {with(R"("piece":"card")", R"("piece":"gone")"), "bad.ExportJson"},
       {with(R"("name":"card")", R"("name":"other")"), "bad.ExportJson"},
       {with("kit.atlas", "gone.atlas"), "gone.atlas"},
-      {with("Bold.ttf", "Gone.ttf"), "Gone.ttf"},
   };
   for (const auto& [damage, culprit] : cases) {
     SCOPED_TRACE(damage);
     EXPECT_FALSE(Layout::load(writeFile("bad.ExportJson", damage)));
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(culprit)));
   }
+
+  // Without its font a text keeps its words but shows none, and the rest of the screen works.
+  const auto layout = Layout::load(writeFile("fontless.ExportJson", with("Bold.ttf", "Gone.ttf")));
+  ASSERT_TRUE(layout);
+  EXPECT_EQ(layout->find<Text>("title")->text(), "Hello");
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Gone.ttf")));
 }
 
 TEST_F(LayoutTest, TheBakerRejectsABadSourceWithItsEntry) {

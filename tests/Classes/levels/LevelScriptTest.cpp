@@ -1,5 +1,7 @@
 #include "Classes/levels/LevelScript.h"
 
+#include <climits>
+
 #include "Classes/DataHelper.h"
 #include "Classes/GameTables.h"
 #include "Classes/levels/HeartBank.h"
@@ -271,6 +273,32 @@ TEST_F(LevelScriptTest, TheResultButtonsPlayAgainGoOnOrGoToTheMap) {
   level->finishLayerCallback(nullptr, static_cast<FinishLayerButton>(3));
   EXPECT_FALSE(leavesWithin(3));
   EXPECT_THAT(device->events, IsEmpty());
+}
+
+TEST_F(LevelScriptTest, HeartsAndStarsStopAtTheTopAndANegativeCountReadsAsNone) {
+  const struct {
+    int hearts, totalStars, levelStars;
+    int heartsAfter, totalStarsAfter;
+  } cases[] = {
+      {INT_MAX - 50, INT_MAX - 1, 0, INT_MAX, INT_MAX},
+      {-7, -3, -2, 100, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hearts);
+    DataHelper& store = *DataHelper::getInstance();
+    store.setInt("totalhearts", c.hearts);
+    store.setInt("QVKTSNUM", c.totalStars);
+    store.setInt(encodeBase64("Level0_stars"), c.levelStars);
+    start();
+    countSteps(3);
+    advance(3.1f);
+    ASSERT_TRUE(level->isFinished());
+    openHeartBox();
+    advance(13);
+    EXPECT_EQ(HeartBank::balance(), c.heartsAfter);
+    EXPECT_EQ(stored("QVKTSNUM"), c.totalStarsAfter);
+    EXPECT_EQ(level->find<TextWidget>("total_heart_text")->text(), std::to_string(c.heartsAfter));
+  }
 }
 
 TEST_F(LevelScriptTest, HomeBanksTheScoreSoFarAndTheBackKeyDoesNot) {
