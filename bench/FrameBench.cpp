@@ -1,5 +1,6 @@
 // One frame of a background and N moving sprites, until the GPU has finished: as nodes with actions, as one
-// raw draw call, and through SDL_Renderer. All three show the same pictures at the same places.
+// raw draw call, and through SDL_Renderer. All three show the same pictures at the same places, in a frame of
+// the world's size and in a small one, in which filling pixels costs little and the CPU's side shows.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
@@ -52,10 +53,26 @@ std::vector<Vec2> startsOf(const benchmark::State& state) {
   return starts;
 }
 
+// The second argument is the frame's width in pixels.
+Size frameSizeOf(const benchmark::State& state) {
+  const auto width = static_cast<float>(state.range(1));
+  return {width, width * kFrameHeight / kFrameWidth};
+}
+
+std::unique_ptr<GlWindow> openWindow(const benchmark::State& state) {
+  setRenderBackend({});
+  const Size frame = frameSizeOf(state);
+  return GlWindow::openOffscreen(static_cast<int>(frame.width), static_cast<int>(frame.height));
+}
+
 void throughEngine(benchmark::State& state) {
-  const GlesBackend* backend = GlesBackend::installOffscreen(kFrameWidth, kFrameHeight);
+  const Size frame = frameSizeOf(state);
+  const GlesBackend* backend =
+      GlesBackend::installOffscreen(static_cast<int>(frame.width), static_cast<int>(frame.height));
   if (!backend) return state.SkipWithError("no OpenGL ES");
   const Sandbox sandbox;
+  director().view().setFrameSize(frame);
+  director().view().setDesignResolution(kScreen.size, ResolutionPolicy::ShowAll);
   const auto frameOf = [](const Image& image) {
     return SpriteFrame::of(renderBackend().createTexture(image), kPixelsPerPoint);
   };
@@ -100,8 +117,7 @@ void useRawProgram() {
 }
 
 void asOneDrawCall(benchmark::State& state) {
-  setRenderBackend({});
-  const auto window = GlWindow::openOffscreen(kFrameWidth, kFrameHeight);
+  const auto window = openWindow(state);
   if (!window) return state.SkipWithError("no OpenGL ES");
   useRawProgram();
   glEnable(GL_BLEND);
@@ -156,13 +172,13 @@ SDL_Texture* upload(SDL_Renderer* renderer, const Image& image) {
 }
 
 void throughSdlRenderer(benchmark::State& state) {
-  setRenderBackend({});
-  const auto window = GlWindow::openOffscreen(kFrameWidth, kFrameHeight);
+  const auto window = openWindow(state);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_Renderer* renderer =
       window ? SDL_CreateRenderer(window->handle(), -1, SDL_RENDERER_ACCELERATED) : nullptr;
   if (!renderer) return state.SkipWithError("no SDL_Renderer");
+  SDL_RenderSetLogicalSize(renderer, kFrameWidth, kFrameHeight);
   SDL_Texture* background = upload(renderer, paint(kScreen.size, wallpaper));
   SDL_Texture* picture = upload(renderer, paint(kSpriteSize, ball));
 
@@ -183,12 +199,13 @@ void throughSdlRenderer(benchmark::State& state) {
   SDL_DestroyRenderer(renderer);
 }
 
-void spriteCounts(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+// A quarter of the world's width leaves a sixteenth of the pixels.
+void spriteCountsAndWidths(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgsProduct({{200, 2000}, {kFrameWidth, kFrameWidth / 4}})->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(throughEngine)->Name("frame/engine")->Apply(spriteCounts);
-BENCHMARK(asOneDrawCall)->Name("frame/raw")->Apply(spriteCounts);
-BENCHMARK(throughSdlRenderer)->Name("frame/sdl_renderer")->Apply(spriteCounts);
+BENCHMARK(throughEngine)->Name("frame/engine")->Apply(spriteCountsAndWidths);
+BENCHMARK(asOneDrawCall)->Name("frame/raw")->Apply(spriteCountsAndWidths);
+BENCHMARK(throughSdlRenderer)->Name("frame/sdl_renderer")->Apply(spriteCountsAndWidths);
 
 }  // namespace

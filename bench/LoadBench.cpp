@@ -1,12 +1,16 @@
-// Loading a level's resource list until it is ready to draw, against just decoding its pictures one by one.
+// Loading a level's resource list until it is ready to draw, against just decoding its pictures on as many
+// threads as the loader has.
+#include <atomic>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 #include "Classes/GameTables.h"
 #include "bench/Measure.h"
 #include "engine/armature/ArmatureFile.h"
 #include "engine/armature/ArmatureLibrary.h"
 #include "engine/core/Director.h"
+#include "engine/core/Loader.h"
 #include "engine/files/Files.h"
 #include "engine/render/GlesBackend.h"
 #include "tests/support/Sandbox.h"
@@ -34,6 +38,10 @@ std::set<std::string> picturesOf(const std::vector<std::string>& list) {
   return pictures;
 }
 
+// Far shorter than a frame, so that a step soon follows each finished load; yet the main thread does not
+// spin.
+constexpr auto kPoll = std::chrono::microseconds(250);
+
 // Each round also unloads the list, as the way into the next scene does.
 void throughEngine(benchmark::State& state, int level) {
   const GlesBackend* backend = GlesBackend::installOffscreen(kFrameWidth, kFrameHeight);
@@ -43,7 +51,12 @@ void throughEngine(benchmark::State& state, int level) {
   measure(state, [&] {
     size_t loaded = 0;
     for (const std::string& path : list) armatures().loadInBackground(path, [&](float) { ++loaded; });
-    while (loaded < list.size()) Sandbox::step();
+    // As the game does, it steps on while the loader works, and so draws the pictures decoded so far into
+    // textures while it decodes the others.
+    while (loaded < list.size()) {
+      director().step(kFrame);
+      std::this_thread::sleep_for(kPoll);
+    }
     backend->waitUntilDrawn();
     armatures().clear();
     director().purgeCaches();
@@ -53,9 +66,17 @@ void throughEngine(benchmark::State& state, int level) {
 
 void decodeOnly(benchmark::State& state, int level) {
   Sandbox sandbox;
-  const std::set<std::string> pictures = picturesOf(LEVEL_RESOURCE_LISTS.levels[level]);
+  const std::set<std::string> found = picturesOf(LEVEL_RESOURCE_LISTS.levels[level]);
+  const std::vector<std::string> pictures(found.begin(), found.end());
   measure(state, [&] {
-    for (const std::string& path : pictures) benchmark::DoNotOptimize(Image::load(path));
+    std::atomic<size_t> next = 0;
+    const auto decode = [&] {
+      for (size_t picture = next++; picture < pictures.size(); picture = next++) {
+        benchmark::DoNotOptimize(Image::load(pictures[picture]));
+      }
+    };
+    std::vector<std::jthread> threads(loader::threadCount());
+    for (std::jthread& thread : threads) thread = std::jthread(decode);
   });
   skipOnProblem(state, sandbox);
 }

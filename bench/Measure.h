@@ -5,16 +5,34 @@
 
 #include <ctime>
 
+// The world that every frame shows, in points, and the frame that shows it a point to a pixel.
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 960;
 
-// Times `work`, after a first round in which the driver compiles its shaders. The CPU column only counts the
-// main thread; "all_cpu" adds the driver's and the loader's, and a busy machine disturbs it least.
+namespace measuring {
+
+inline double secondsOf(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace measuring
+
+// Rounds before the timing, in which the driver compiles its shaders and the buffers take their size.
+constexpr int kWarmUpRounds = 5;
+
+// Times `work`, after the warm-up. "main_cpu" is the CPU time of
+// the main thread alone, the engine's own share of a frame; "all_cpu" adds the driver's threads and the
+// loader's. A busy machine disturbs both less than the real time.
 template <class Work>
 void measure(benchmark::State& state, Work work) {
-  work();
-  const std::clock_t start = std::clock();
+  for (int round = 0; round < kWarmUpRounds; ++round) work();
+  const double mainStart = measuring::secondsOf(CLOCK_THREAD_CPUTIME_ID);
+  const double allStart = measuring::secondsOf(CLOCK_PROCESS_CPUTIME_ID);
   for (auto round : state) work();
-  state.counters["all_cpu"] = {static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC,
+  state.counters["main_cpu"] = {measuring::secondsOf(CLOCK_THREAD_CPUTIME_ID) - mainStart,
+                                benchmark::Counter::kAvgIterations};
+  state.counters["all_cpu"] = {measuring::secondsOf(CLOCK_PROCESS_CPUTIME_ID) - allStart,
                                benchmark::Counter::kAvgIterations};
 }

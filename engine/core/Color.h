@@ -16,6 +16,7 @@ struct Color {
   // As it is drawn: with its own alpha and `opacity` (0 to 1) multiplied into every channel.
   constexpr Color premultiplied(float opacity = 1) const {
     const float alpha = a * opacity / kOpaque;
+    if (alpha == 1) return *this;  // as most pictures are drawn
     const auto times = [alpha](int channel) { return static_cast<std::uint8_t>(channel * alpha + 0.5f); };
     return {times(r), times(g), times(b), times(kOpaque)};
   }

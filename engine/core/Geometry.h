@@ -97,11 +97,23 @@ struct Transform {
   Vec2 offset;
 
   // Scales, then turns clockwise, then moves.
-  static Transform of(Vec2 position, float degrees = 0, Vec2 scale = {1, 1});
+  static Transform of(Vec2 position, float degrees = 0, Vec2 scale = {1, 1}) {
+    if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
+    const float sine = std::sin(radians(degrees));
+    const float cosine = std::cos(radians(degrees));
+    return {Vec2{cosine, -sine} * scale.x, Vec2{sine, cosine} * scale.y, position};
+  }
 
   constexpr Vec2 apply(Vec2 point) const { return offset + xAxis * point.x + yAxis * point.y; }
   // The upright box around the transformed rectangle.
-  Rect boundsOf(const Rect& rect) const;
+  Rect boundsOf(const Rect& rect) const {
+    const Vec2 across = xAxis * rect.size.width;
+    const Vec2 up = yAxis * rect.size.height;
+    const Vec2 low{std::min(across.x, 0.f) + std::min(up.x, 0.f),
+                   std::min(across.y, 0.f) + std::min(up.y, 0.f)};
+    return {apply(rect.origin) + low,
+            {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)}};
+  }
 
   // Empty under a scale of 0.
   std::optional<Transform> inverse() const;

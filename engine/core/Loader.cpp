@@ -49,10 +49,14 @@ void serve(Pool& pool) {
 
 }  // namespace
 
+unsigned threadCount() {
+  return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+}
+
 void run(std::function<void()> work, std::function<void()> done) {
   Pool& pool = processWide<Pool>();
   const std::lock_guard lock(pool.mutex);
-  while (pool.threads.size() < std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads)) {
+  while (pool.threads.size() < threadCount()) {
     pool.threads.emplace_back([&pool] { serve(pool); });
   }
   pool.tasks.push_back({std::move(work), std::move(done)});

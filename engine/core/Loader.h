@@ -9,6 +9,9 @@ namespace engine::loader {
 // Tasks report in the order in which they were given.
 void run(std::function<void()> work, std::function<void()> done);
 
+// How many threads the loader runs at most.
+unsigned threadCount();
+
 // Blocks until all work is done, so that the next step reports it. Tests use it to be repeatable.
 void wait();
 

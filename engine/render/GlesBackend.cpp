@@ -75,53 +75,38 @@ void attachShader(GLuint program, GLenum kind, std::initializer_list<const char*
   glDeleteShader(shader);
 }
 
-const void* at(size_t offset) {
-  return reinterpret_cast<const void*>(offset);
-}
+// Whether a quad is drawn from a smaller copy of its texture.
+class Shrinking {
+ public:
+  Shrinking(const Texture& texture, float pixelsPerPoint)
+      : leastPoints_(Vec2{static_cast<float>(texture.width()), static_cast<float>(texture.height())} /
+                     (kMostTexelsPerPixel * pixelsPerPoint)) {}
 
-// One vertex buffer and one index buffer, bound for good.
-void bindBuffers() {
-  std::vector<GLushort> indices;
-  indices.reserve(kQuadsPerCall * kIndicesPerQuad);
-  for (std::uint32_t quad = 0; quad < kQuadsPerCall; ++quad) {
-    for (const int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(quad * 4 + corner);
+  bool operator()(const Quad& quad) const { return isShrunk(quad[0], quad[1]) || isShrunk(quad[0], quad[2]); }
+
+ private:
+  static float squared(Vec2 side) { return side.x * side.x + side.y * side.y; }
+  bool isShrunk(const Vertex& from, const Vertex& to) const {
+    return squared(to.position - from.position) < squared((to.uv - from.uv) * leastPoints_);
   }
-  std::array<GLuint, 2> buffers{};
-  glGenBuffers(buffers.size(), buffers.data());
-  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
-  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
-  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
-  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
-  for (const Attribute attribute : {kPosition, kUv, kColor, kSource}) glEnableVertexAttribArray(attribute);
+
+  Vec2 leastPoints_;
+};
+
+Vec2 sourceOf(bool shrunk, int unit) {
+  return {shrunk ? kSmallerCopy : kFullPicture, static_cast<float>(unit)};
 }
 
 // Adds the source of each corner, and tells whether any quad is drawn from a smaller copy.
-bool addSources(std::span<const Quad> quads, const Texture& texture, int unit, float pixelsPerPoint,
+bool addSources(std::span<const Quad> quads, const Shrinking& shrinking, int unit,
                 std::vector<Vec2>& sources) {
-  const Vec2 leastPoints = Vec2{static_cast<float>(texture.width()), static_cast<float>(texture.height())} /
-                           (kMostTexelsPerPixel * pixelsPerPoint);
-  const auto squared = [](Vec2 side) { return side.x * side.x + side.y * side.y; };
-  const auto isShrunk = [&](const Vertex& from, const Vertex& to) {
-    return squared(to.position - from.position) < squared((to.uv - from.uv) * leastPoints);
-  };
   bool any = false;
   for (const Quad& quad : quads) {
-    const bool shrunk = isShrunk(quad[0], quad[1]) || isShrunk(quad[0], quad[2]);
-    sources.insert(sources.end(), quad.size(),
-                   {shrunk ? kSmallerCopy : kFullPicture, static_cast<float>(unit)});
+    const bool shrunk = shrinking(quad);
+    sources.insert(sources.end(), quad.size(), sourceOf(shrunk, unit));
     any = any || shrunk;
   }
   return any;
-}
-
-void drawQuads(std::span<const Quad> quads, std::span<const Vec2> sources) {
-  glBufferData(GL_ARRAY_BUFFER, quads.size_bytes() + sources.size_bytes(), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, quads.size_bytes(), quads.data());
-  glBufferSubData(GL_ARRAY_BUFFER, quads.size_bytes(), sources.size_bytes(), sources.data());
-  glVertexAttribPointer(kSource, 2, GL_FLOAT, GL_FALSE, 0, at(quads.size_bytes()));
-  glDrawElements(GL_TRIANGLES, quads.size() * kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
 }
 
 // From world points to the viewport's square, which runs from -1 to 1.
@@ -218,9 +203,9 @@ GlesBackend::GlesBackend(std::unique_ptr<GlWindow> window)
   mipmaps_ = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
   white_ = std::make_shared<GlesTexture>(window_, 1, 1, &kWhite, false);
   sources_.reserve(kQuadsPerCall * 4);
+  bindBuffers();
   glUseProgram(pair_.name);
   glUniform1i(glGetUniformLocation(pair_.name, "second"), 1);
-  bindBuffers();
   glEnable(GL_BLEND);
   glDisable(GL_DITHER);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -304,24 +289,60 @@ void GlesBackend::draw(const DrawList& list, const Viewport& viewport, bool topR
   }
 }
 
-bool GlesBackend::useTexture(int unit, const Batch& batch, std::span<const Quad> quads,
-                             float pixelsPerPoint) {
-  const GlesTexture& texture = asGles(batch.texture ? *batch.texture : *white_);
-  const bool shrunk = addSources(quads, texture, unit, pixelsPerPoint, sources_);
+// The index buffer stays bound. The corners are read where the draw list keeps them: a driver that wants them
+// in memory of its own copies them in one go, and one that draws on the CPU reads them where they are.
+void GlesBackend::bindBuffers() {
+  std::vector<GLushort> indices;
+  indices.reserve(kQuadsPerCall * kIndicesPerQuad);
+  for (std::uint32_t quad = 0; quad < kQuadsPerCall; ++quad) {
+    for (const int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(quad * 4 + corner);
+  }
+  GLuint corners = 0;
+  glGenBuffers(1, &corners);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, corners);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+  for (const Attribute attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+}
+
+const GlesTexture& GlesBackend::textureOf(const Batch& batch) const {
+  return asGles(batch.texture ? *batch.texture : *white_);
+}
+
+void GlesBackend::bind(int unit, const GlesTexture& texture, bool withMipmaps) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  texture.bindAsSource(shrunk);
+  texture.bindAsSource(withMipmaps);
   glActiveTexture(GL_TEXTURE0);
-  return shrunk;
+}
+
+// The source of every corner is in `sources_`, or is `common` when that is empty.
+void GlesBackend::drawQuads(std::span<const Quad> quads, Vec2 common) {
+  if (sources_.empty()) {
+    glDisableVertexAttribArray(kSource);
+    glVertexAttrib2f(kSource, common.x, common.y);
+  } else {
+    glVertexAttribPointer(kSource, 2, GL_FLOAT, GL_FALSE, 0, sources_.data());
+    glEnableVertexAttribArray(kSource);
+  }
+  const Vertex& first = quads.front().front();
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
+  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * kIndicesPerQuad), GL_UNSIGNED_SHORT,
+                 nullptr);
 }
 
 void GlesBackend::drawPair(const Batch& first, const Batch& second, std::span<const Quad> all,
                            float pixelsPerPoint) {
   sources_.clear();
-  useTexture(0, first, all.subspan(first.firstQuad, first.quadCount), pixelsPerPoint);
-  useTexture(1, second, all.subspan(second.firstQuad, second.quadCount), pixelsPerPoint);
+  for (const auto& [unit, batch] : {std::pair{0, &first}, {1, &second}}) {
+    const GlesTexture& texture = textureOf(*batch);
+    const bool shrunk = addSources(all.subspan(batch->firstQuad, batch->quadCount),
+                                   Shrinking(texture, pixelsPerPoint), unit, sources_);
+    bind(unit, texture, shrunk);
+  }
   glUseProgram(pair_.name);
   applyBlend(first.blend);
-  drawQuads(all.subspan(first.firstQuad, first.quadCount + second.quadCount), sources_);
+  drawQuads(all.subspan(first.firstQuad, first.quadCount + second.quadCount), {});
 
   // A texture that stays bound is not freed, and could be drawn into while it is read.
   glActiveTexture(GL_TEXTURE1);
@@ -329,10 +350,15 @@ void GlesBackend::drawPair(const Batch& first, const Batch& second, std::span<co
   glActiveTexture(GL_TEXTURE0);
 }
 
-// It takes the cheapest shader and filter that these quads can do with.
+// It takes the cheapest shader and filter that these quads can do with. Their source is given once when all
+// have the same, as they mostly do.
 void GlesBackend::drawCall(const Batch& batch, std::span<const Quad> quads, float pixelsPerPoint) {
+  const GlesTexture& texture = textureOf(batch);
+  const Shrinking shrinking(texture, pixelsPerPoint);
+  const auto shrunk = static_cast<size_t>(std::ranges::count_if(quads, shrinking));
   sources_.clear();
-  const bool shrunk = useTexture(0, batch, quads, pixelsPerPoint);
+  if (shrunk > 0 && shrunk < quads.size()) addSources(quads, shrinking, 0, sources_);
+  bind(0, texture, shrunk > 0);
 
   if (batch.clip.writtenBit) {
     glUseProgram(mask_.name);
@@ -340,10 +366,10 @@ void GlesBackend::drawCall(const Batch& batch, std::span<const Quad> quads, floa
     glBlendFunc(GL_ZERO, GL_ONE);
   } else {
     const bool tinted = std::ranges::any_of(quads, [](const Quad& quad) { return quad[0].color != kWhite; });
-    glUseProgram(shrunk || tinted ? paint_.name : plain_.name);
+    glUseProgram(shrunk > 0 || tinted ? paint_.name : plain_.name);
     applyBlend(batch.blend);
   }
-  drawQuads(quads, sources_);
+  drawQuads(quads, sourceOf(shrunk > 0, 0));
 }
 
 Image GlesBackend::read(const Texture& target) {

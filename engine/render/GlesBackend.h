@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class GlesTexture;
+
 // Whole pixels, from the bottom left.
 struct Viewport {
   int x = 0;
@@ -48,9 +50,11 @@ class GlesBackend final : public RenderBackend {
   static Program link(const char* fragmentShader);
 
   bool canHold(int width, int height) const;
+  void bindBuffers();
   void draw(const DrawList& list, const Viewport& viewport, bool topRowFirst);
-  // Answers whether any of the quads is drawn from a smaller copy.
-  bool useTexture(int unit, const Batch& batch, std::span<const Quad> quads, float pixelsPerPoint);
+  const GlesTexture& textureOf(const Batch& batch) const;
+  static void bind(int unit, const GlesTexture& texture, bool withMipmaps);
+  void drawQuads(std::span<const Quad> quads, Vec2 common);
   void drawPair(const Batch& first, const Batch& second, std::span<const Quad> all, float pixelsPerPoint);
   void drawCall(const Batch& batch, std::span<const Quad> quads, float pixelsPerPoint);
 
@@ -63,7 +67,7 @@ class GlesBackend final : public RenderBackend {
   int longestSide_ = 0;
   bool mipmaps_ = false;
   Ref<Texture> white_;
-  std::vector<Vec2> sources_;
+  std::vector<Vec2> sources_;  // for each corner: the bias of its level of detail, and its texture unit
 };
 
 }  // namespace engine
