@@ -28,19 +28,30 @@ else()
   expect(texture_mib_max LESS_EQUAL 120)
 endif()
 
-# Played again and again in one process, the game keeps to the memory that it took by its second round.
+# Played again and again in one process, the game keeps to the memory that it took in its first rounds. What the
+# process holds wavers by some tenths of a MiB from round to round, so the check compares the least of the last
+# three rounds with the most of the second to the fourth: only memory that keeps growing is a leak.
 if(FLAGS MATCHES "--repeat")
   # As printed, with one decimal, so that without the point they are whole tenths of a mebibyte.
   string(REGEX MATCH "\"rss_mib\":\\[([0-9.,]*)\\]" found "${result}")
   string(REPLACE "." "" rounds "${CMAKE_MATCH_1}")
   string(REPLACE "," ";" rounds "${rounds}")
-  list(GET rounds 1 second)
-  list(GET rounds -1 final)
-  # Only growth tells of a leak: what the system takes back between rounds is no fault.
-  math(EXPR final_percent "${final} * 100")
-  math(EXPR highest "${second} * 105")
-  if(final_percent GREATER highest)
-    message(FATAL_ERROR "the last round ends with ${final} tenths of a MiB, and the second with ${second}")
+  list(LENGTH rounds count)
+  if(count LESS 7)
+    message(FATAL_ERROR "the check of memory wants at least seven rounds, and there are ${count}")
+  endif()
+  list(SUBLIST rounds 1 3 early)
+  math(EXPR last_three "${count} - 3")
+  list(SUBLIST rounds ${last_three} 3 late)
+  list(SORT early COMPARE NATURAL)
+  list(SORT late COMPARE NATURAL)
+  list(GET early -1 most_early)
+  list(GET late 0 least_late)
+  math(EXPR late_percent "${least_late} * 100")
+  math(EXPR highest "${most_early} * 105")
+  if(late_percent GREATER highest)
+    message(FATAL_ERROR
+            "the last rounds hold at least ${least_late} tenths of a MiB, and the first at most ${most_early}")
   endif()
 endif()
 
