@@ -1,9 +1,8 @@
 #include "Classes/levels/BaseLevelLayer.h"
 
-#include <climits>
-
 #include "Classes/DataHelper.h"
 #include "Classes/levels/LevelFactory.h"
+#include "Classes/utils/MathUtil.h"
 #include "engine/core/Director.h"
 #include "engine/files/Base64.h"
 #include "services/Analytics.h"
@@ -117,7 +116,7 @@ void BaseLevelLayer::saveStars() const {
   if (gained <= 0) return;
   const int total = std::max(store.getInt(kTotalStarsKey, 0), 0);
   store.setInt(key, stars);
-  store.setInt(kTotalStarsKey, total > INT_MAX - gained ? INT_MAX : total + gained);
+  store.setInt(kTotalStarsKey, addSaturated(total, gained));
 }
 
 void BaseLevelLayer::saveFurthestLevel() {

@@ -1,9 +1,9 @@
 #include "Classes/levels/HeartBank.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "Classes/DataHelper.h"
+#include "Classes/utils/MathUtil.h"
 
 namespace HeartBank {
 namespace {
@@ -45,8 +45,7 @@ void payPendingReward() {
   if (reward <= 0) return;
   // Paid in one write of the file, so that a crash can neither lose the reward nor leave it to be paid again.
   store().setTogether([&] {
-    const int held = balance();
-    store().setInt(kBalanceKey, held > INT_MAX - reward ? INT_MAX : held + reward);
+    store().setInt(kBalanceKey, addSaturated(balance(), reward));
     store().setInt(kRewardKey, 0);
     store().setInt(kLevelKey, kPaid);
   });

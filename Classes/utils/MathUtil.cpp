@@ -1,6 +1,7 @@
 #include "Classes/utils/MathUtil.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <numeric>
 #include <random>
@@ -18,6 +19,10 @@ void randomDistinctInts(int count, int lo, int hi, std::vector<int>& out) {
   while (!out.empty() && std::ssize(out) > count) {
     out.erase(out.begin() + randomInt(0, static_cast<int>(out.size()) - 1));
   }
+}
+
+int addSaturated(int count, int more) {
+  return count > INT_MAX - more ? INT_MAX : count + more;
 }
 
 bool isInRange(int value, int lo, int hi) {

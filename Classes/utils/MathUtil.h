@@ -11,6 +11,8 @@ int randomInt(int lo, int hi);
 void randomDistinctInts(int count, int lo, int hi, std::vector<int>& out);
 
 bool isInRange(int value, int lo, int hi);
+// A count of hearts or stars grown by `more` (at least 0), which stops at the largest int rather than wrap.
+int addSaturated(int count, int more);
 float* clampInPlace(float* value, float lo, float hi);
 float lerpClamped(float from, float to, float t);
 
