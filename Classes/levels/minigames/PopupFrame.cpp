@@ -173,8 +173,8 @@ void PopupFrame::reportClosed() {
 
 void PopupFrame::enter(State next) {
   state = next;
-  const bool takesTouches = state == State::Opening || state == State::Open ||
-                            (state == State::Hiding && options.listensWhileHiding);
+  // While it opens, the mask takes touches even when the popup's own game still waits.
+  const bool takesTouches = state == State::Opening || playsOwnTouches();
   maskTouchListener.setEnabled(takesTouches && !options.embedded);
   // With its tools answering, the popup's own listener refuses touches in place of the shield.
   const bool toolsAnswer = options.toolsAnswerWhileScaling;
@@ -186,6 +186,11 @@ void PopupFrame::enter(State next) {
 
 bool PopupFrame::waitsWhileOpening() const {
   return !options.listensWhileOpening && !options.embedded;
+}
+
+bool PopupFrame::playsOwnTouches() const {
+  return state == State::Open || (state == State::Opening && !waitsWhileOpening()) ||
+         (state == State::Hiding && options.listensWhileHiding);
 }
 
 bool PopupFrame::markCompleted() {
@@ -217,9 +222,7 @@ void PopupFrame::initTouchEvent() {
 }
 
 bool PopupFrame::claimTouch(const Touch& touch) {
-  const bool listening = state == State::Open || (state == State::Opening && !waitsWhileOpening()) ||
-                         (state == State::Hiding && options.listensWhileHiding);
-  if (!listening) return false;
+  if (!playsOwnTouches()) return false;
   if (getTouchEnable() && isOnCloseBone(touch.location)) {
     audio().playEffect(kPickedSound);
     onCloseTouched();

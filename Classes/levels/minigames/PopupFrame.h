@@ -153,6 +153,8 @@ class PopupFrame : public SecondLevelBaseLayer {
   void enter(State next);
   // Its own touches wait until it has scaled in.
   bool waitsWhileOpening() const;
+  // Whether its close bone and its game answer a touch just now.
+  bool playsOwnTouches() const;
 
   bool claimTouch(const Touch& touch);
   bool isOnCloseBone(Vec2 location) const;
