@@ -80,22 +80,14 @@ void QVScrollView::moveTargetToCenter() {
 
 // Each axis keeps the other's offset, so that a centring that runs beside it is not thrown to an end.
 void QVScrollView::scroll() {
-  if (scrollStep.x != 0) {
-    float x = offset().x + scrollStep.x;
-    if (x >= maxOffset().x) {
-      x = maxOffset().x;
-      scrollStep.x = 0;
-    }
-    setOffset({x, offset().y});
-  }
-  if (scrollStep.y != 0) {
-    float y = offset().y + scrollStep.y;
-    if (y >= maxOffset().y) {
-      y = maxOffset().y;
-      scrollStep.y = 0;
-    }
-    setOffset({offset().x, y});
-  }
+  // One step along an axis, which stops that axis at its end.
+  const auto advance = [](float& step, float at, float end) {
+    if (at + step < end) return at + step;
+    step = 0;
+    return end;
+  };
+  if (scrollStep.x != 0) setOffset({advance(scrollStep.x, offset().x, maxOffset().x), offset().y});
+  if (scrollStep.y != 0) setOffset({offset().x, advance(scrollStep.y, offset().y, maxOffset().y)});
   if (scrollStep.x != 0 || scrollStep.y != 0) return;
   autoScrolling = false;
   timers().unschedule(kScrollTimer);
