@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -20,11 +21,12 @@ struct Task {
   bool finished = false;
 };
 
-// Tasks are made and destroyed on the main thread only, and with them all that their functions hold.
+// Tasks are made and destroyed on the main thread only, and with them all that their functions hold. They
+// keep their places while others before them report.
 struct Pool {
   std::mutex mutex;
   std::condition_variable changed;
-  std::deque<Task> tasks;
+  std::list<Task> tasks;
   std::deque<Task*> waiting;
   int unfinished = 0;
   bool closing = false;
@@ -73,14 +75,22 @@ void wait() {
 
 void report() {
   Pool& pool = processWide<Pool>();
+  std::unique_lock lock(pool.mutex);
   // Tasks that a report starts wait for the next step, however quick they are.
-  for (size_t left = pool.tasks.size(); left > 0; --left) {
-    std::unique_lock lock(pool.mutex);
-    if (!pool.tasks.front().finished) return;
-    const Task task = std::move(pool.tasks.front());
-    pool.tasks.pop_front();
+  const size_t due = pool.tasks.size();
+  bool earlierPending = false;
+  auto next = pool.tasks.begin();
+  for (size_t left = due; left > 0; --left) {
+    const auto task = next++;
+    if (!task->finished || (!task->work && earlierPending)) {
+      earlierPending = true;
+      continue;
+    }
+    const Task finished = std::move(*task);
+    pool.tasks.erase(task);
     lock.unlock();
-    if (task.done) task.done();
+    if (finished.done) finished.done();
+    lock.lock();
   }
 }
 
