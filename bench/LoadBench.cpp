@@ -1,6 +1,5 @@
-// Loading a level's resource list until it is ready to draw, against just decoding its pictures on as many
-// threads as the loader has.
-#include <atomic>
+// Loading a level's resource list until it is ready to draw, against just decoding its pictures on the
+// loader's threads.
 #include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
@@ -66,17 +65,12 @@ void throughEngine(benchmark::State& state, int level) {
 
 void decodeOnly(benchmark::State& state, int level) {
   Sandbox sandbox;
-  const std::set<std::string> found = picturesOf(LEVEL_RESOURCE_LISTS.levels[level]);
-  const std::vector<std::string> pictures(found.begin(), found.end());
+  const std::set<std::string> pictures = picturesOf(LEVEL_RESOURCE_LISTS.levels[level]);
   measure(state, [&] {
-    std::atomic<size_t> next = 0;
-    const auto decode = [&] {
-      for (size_t picture = next++; picture < pictures.size(); picture = next++) {
-        benchmark::DoNotOptimize(Image::load(pictures[picture]));
-      }
-    };
-    std::vector<std::jthread> threads(loader::threadCount());
-    for (std::jthread& thread : threads) thread = std::jthread(decode);
+    for (const std::string& picture : pictures) {
+      loader::run([&picture] { benchmark::DoNotOptimize(Image::load(picture)); }, {});
+    }
+    loader::wait();
   });
   skipOnProblem(state, sandbox);
 }
