@@ -21,7 +21,6 @@ enum Attribute : GLuint { kPosition, kUv, kColor, kSource };
 // of the two holds for a quad, so that it looks the same whatever shares its batch.
 constexpr float kMostTexelsPerPixel = 2.15f;
 constexpr float kFullPicture = -2;
-constexpr float kSmallerCopy = -0.25f;  // leans towards the larger of two copies, as blowing one up blurs it
 
 constexpr const char* kVertexShader = R"(
   attribute vec2 position;
@@ -94,7 +93,7 @@ class Shrinking {
 };
 
 Vec2 sourceOf(bool shrunk, int unit) {
-  return {shrunk ? kSmallerCopy : kFullPicture, static_cast<float>(unit)};
+  return {shrunk ? GlesBackend::kSmallerCopyBias : kFullPicture, static_cast<float>(unit)};
 }
 
 // Adds the source of each corner, and tells whether any quad is drawn from a smaller copy.

@@ -23,6 +23,10 @@ class GlesBackend final : public RenderBackend {
   // Needs no display. It also gives the director's view this frame size.
   static GlesBackend* installOffscreen(int width, int height);
 
+  // The bias of the level of detail for a picture that is drawn from a smaller copy. It leans towards the
+  // larger of two copies, as blowing one up blurs it.
+  static constexpr float kSmallerCopyBias = -0.25f;
+
   explicit GlesBackend(std::unique_ptr<GlWindow> window);
 
   const GlWindow& window() const { return *window_; }
