@@ -29,7 +29,9 @@ GlesTexture::~GlesTexture() {
 void GlesTexture::bindAsSource(bool withMipmaps) const {
   glBindTexture(GL_TEXTURE_2D, texture_);
   const bool mipmaps = withMipmaps && mipmapped_;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  const GLenum filter = mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+  if (std::exchange(minFilter_, filter) != filter)
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   if (mipmaps && std::exchange(mipmapsAreStale_, false)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
