@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlesTexture.h"
@@ -263,12 +265,8 @@ void GlesBackend::drawInto(Texture& target, const DrawList& list, std::optional<
 
 void GlesBackend::draw(const DrawList& list, const Viewport& viewport, bool topRowFirst) {
   const Projection projection(list.area(), topRowFirst);
+  projection_ = {projection.scale.x, projection.scale.y, projection.offset.x, projection.offset.y};
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-  for (const Program* program : {&plain_, &paint_, &pair_, &mask_}) {
-    glUseProgram(program->name);
-    glUniform4f(program->projection, projection.scale.x, projection.scale.y, projection.offset.x,
-                projection.offset.y);
-  }
 
   const float pixelsPerPoint = viewport.width / list.area().size.width;
   for (auto next = list.batches().begin(); next != list.batches().end();) {
@@ -301,6 +299,14 @@ void GlesBackend::bindBuffers() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, corners);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
   for (const Attribute attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+}
+
+// A program keeps its projection until another is set, as the frame's mostly stays the same.
+void GlesBackend::use(Program& program) {
+  glUseProgram(program.name);
+  if (std::exchange(program.projectionSet, projection_) != projection_) {
+    glUniform4fv(program.projection, 1, projection_.data());
+  }
 }
 
 const GlesTexture& GlesBackend::textureOf(const Batch& batch) const {
@@ -339,7 +345,7 @@ void GlesBackend::drawPair(const Batch& first, const Batch& second, std::span<co
                                    Shrinking(texture, pixelsPerPoint), unit, sources_);
     bind(unit, texture, shrunk);
   }
-  glUseProgram(pair_.name);
+  use(pair_);
   applyBlend(first.blend);
   drawQuads(all.subspan(first.firstQuad, first.quadCount + second.quadCount), {});
 
@@ -360,12 +366,12 @@ void GlesBackend::drawCall(const Batch& batch, std::span<const Quad> quads, floa
   bind(0, texture, shrunk > 0);
 
   if (batch.clip.writtenBit) {
-    glUseProgram(mask_.name);
+    use(mask_);
     glUniform1f(mask_.alphaThreshold, batch.clip.alphaThreshold);
     glBlendFunc(GL_ZERO, GL_ONE);
   } else {
     const bool tinted = std::ranges::any_of(quads, [](const Quad& quad) { return quad[0].color != kWhite; });
-    glUseProgram(shrunk > 0 || tinted ? paint_.name : plain_.name);
+    use(shrunk > 0 || tinted ? paint_ : plain_);
     applyBlend(batch.blend);
   }
   drawQuads(quads, sourceOf(shrunk > 0, 0));

@@ -1,6 +1,8 @@
 // The render back end that draws with OpenGL ES 2: one draw call a batch.
 #pragma once
 
+#include <array>
+
 #include "engine/render/GlWindow.h"
 #include "engine/render/RenderBackend.h"
 
@@ -49,6 +51,7 @@ class GlesBackend final : public RenderBackend {
     unsigned name = 0;
     int projection = -1;
     int alphaThreshold = -1;
+    std::array<float, 4> projectionSet{};  // what its uniform holds
   };
 
   static Program link(const char* fragmentShader);
@@ -56,6 +59,7 @@ class GlesBackend final : public RenderBackend {
   bool canHold(int width, int height) const;
   void bindBuffers();
   void draw(const DrawList& list, const Viewport& viewport, bool topRowFirst);
+  void use(Program& program);
   const GlesTexture& textureOf(const Batch& batch) const;
   static void bind(int unit, const GlesTexture& texture, bool withMipmaps);
   void drawQuads(std::span<const Quad> quads, Vec2 common);
@@ -64,6 +68,8 @@ class GlesBackend final : public RenderBackend {
 
   Ref<GlWindow> window_;  // its context owns the programs and the buffers
   Viewport viewport_;
+  // Of the list being drawn: scale, then offset.
+  std::array<float, 4> projection_{};
   Program plain_;  // for pictures that are neither tinted nor shrunk
   Program paint_;
   Program pair_;
