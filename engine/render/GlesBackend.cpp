@@ -53,7 +53,9 @@ constexpr const char* kFragmentPrelude = R"(
   vec4 shade() { return texture2D(picture, place, pick.x) * tint; }
 )";
 
-constexpr const char* kPlainShader = "void main() { gl_FragColor = texture2D(picture, place); }";
+constexpr const char* kPlainShader = R"(
+  uniform float bias;
+  void main() { gl_FragColor = texture2D(picture, place, bias); })";
 
 constexpr const char* kPaintShader = "void main() { gl_FragColor = shade(); }";
 
@@ -225,7 +227,7 @@ GlesBackend::Program GlesBackend::link(const char* fragmentShader) {
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (!linked) return {};
   return {program, glGetUniformLocation(program, "projection"),
-          glGetUniformLocation(program, "alphaThreshold")};
+          glGetUniformLocation(program, "alphaThreshold"), glGetUniformLocation(program, "bias")};
 }
 
 bool GlesBackend::canHold(int width, int height) const {
@@ -371,7 +373,12 @@ void GlesBackend::drawCall(const Batch& batch, std::span<const Quad> quads, floa
     glBlendFunc(GL_ZERO, GL_ONE);
   } else {
     const bool tinted = std::ranges::any_of(quads, [](const Quad& quad) { return quad[0].color != kWhite; });
-    use(shrunk > 0 || tinted ? paint_ : plain_);
+    if (tinted || !sources_.empty()) {
+      use(paint_);
+    } else {
+      use(plain_);
+      glUniform1f(plain_.bias, sourceOf(shrunk > 0, 0).x);
+    }
     applyBlend(batch.blend);
   }
   drawQuads(quads, sourceOf(shrunk > 0, 0));

@@ -51,6 +51,7 @@ class GlesBackend final : public RenderBackend {
     unsigned name = 0;
     int projection = -1;
     int alphaThreshold = -1;
+    int bias = -1;
     std::array<float, 4> projectionSet{};  // what its uniform holds
   };
 
@@ -70,7 +71,7 @@ class GlesBackend final : public RenderBackend {
   Viewport viewport_;
   // Of the list being drawn: scale, then offset.
   std::array<float, 4> projection_{};
-  Program plain_;  // for pictures that are neither tinted nor shrunk
+  Program plain_;  // for untinted pictures that share one source
   Program paint_;
   Program pair_;
   Program mask_;
