@@ -95,14 +95,15 @@ void throughEngine(benchmark::State& state) {
   });
 }
 
+// Its bias is the engine's for a picture that it draws from a smaller copy.
 void useRawProgram() {
   const std::pair<GLenum, const char*> shaders[] = {
       {GL_VERTEX_SHADER,
        "attribute vec4 corner; varying vec2 uv;"
        "void main() { gl_Position = vec4(corner.xy / vec2(320.0, 480.0) - 1.0, 0.0, 1.0); uv = corner.zw; }"},
       {GL_FRAGMENT_SHADER,
-       "precision highp float; uniform sampler2D picture; varying vec2 uv;"
-       "void main() { gl_FragColor = texture2D(picture, uv); }"}};
+       "precision highp float; uniform sampler2D picture; uniform float bias; varying vec2 uv;"
+       "void main() { gl_FragColor = texture2D(picture, uv, bias); }"}};
   const GLuint program = glCreateProgram();
   for (const auto& [kind, source] : shaders) {
     const GLuint shader = glCreateShader(kind);
@@ -113,6 +114,7 @@ void useRawProgram() {
   glBindAttribLocation(program, 0, "corner");
   glLinkProgram(program);
   glUseProgram(program);
+  glUniform1f(glGetUniformLocation(program, "bias"), GlesBackend::kSmallerCopyBias);
   glEnableVertexAttribArray(0);
 }
 
@@ -132,7 +134,10 @@ void asOneDrawCall(benchmark::State& state) {
   });
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sheet.width, sheet.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                sheet.pixels.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  // The same pixels as the engine's: in a shrunk frame it draws every picture from a smaller copy.
+  const bool shrunk = frameSizeOf(state).width < kFrameWidth;
+  if (shrunk) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 

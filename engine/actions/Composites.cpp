@@ -11,7 +11,7 @@ class Call final : public Motion {
 
   void start(Node& /*node*/) override {}
 
-  std::optional<float> advance(ActionRun& /*run*/, float seconds) override {
+  float advance(ActionRun& /*run*/, float seconds) override {
     function_();
     return seconds;
   }
@@ -24,7 +24,7 @@ class RemoveSelf final : public Motion {
  public:
   void start(Node& /*node*/) override {}
 
-  std::optional<float> advance(ActionRun& run, float seconds) override {
+  float advance(ActionRun& run, float seconds) override {
     run.node.removeFromParent();
     run.stopped = false;
     run.removedItsNode = true;
@@ -41,11 +41,11 @@ class Sequence final : public Motion {
     if (!actions_.empty()) actions_.front()->start(node);
   }
 
-  std::optional<float> advance(ActionRun& run, float seconds) override {
+  float advance(ActionRun& run, float seconds) override {
     while (current_ < actions_.size()) {
-      const std::optional<float> left = actions_[current_]->advance(run, seconds);
-      if (!left || run.stopped) return std::nullopt;
-      seconds = *left;
+      const float left = actions_[current_]->advance(run, seconds);
+      if (!hasEnded(left) || run.stopped) return kGoingOn;
+      seconds = left;
       if (++current_ < actions_.size()) actions_[current_]->start(run.node);
     }
     return seconds;
@@ -65,14 +65,14 @@ class Together final : public Motion {
     for (const Action& action : actions_) action->start(node);
   }
 
-  std::optional<float> advance(ActionRun& run, float seconds) override {
-    std::optional<float> leastLeft = seconds;
+  float advance(ActionRun& run, float seconds) override {
+    float leastLeft = seconds;
     for (size_t i = 0; i < actions_.size(); ++i) {
       if (ended_[i]) continue;
-      const std::optional<float> left = actions_[i]->advance(run, seconds);
-      if (run.stopped) return std::nullopt;
-      ended_[i] = left.has_value();
-      leastLeft = std::min(leastLeft, left);  // "not ended" is less than any time
+      const float left = actions_[i]->advance(run, seconds);
+      if (run.stopped) return kGoingOn;
+      ended_[i] = hasEnded(left);
+      leastLeft = std::min(leastLeft, left);  // "going on" is less than any time
     }
     return leastLeft;
   }
@@ -93,17 +93,17 @@ class Repeat final : public Motion {
     action_->start(node);
   }
 
-  std::optional<float> advance(ActionRun& run, float seconds) override {
+  float advance(ActionRun& run, float seconds) override {
     while (timesLeft_ != 0) {
-      const std::optional<float> left = action_->advance(run, seconds);
-      if (!left || run.stopped || run.removedItsNode) return std::nullopt;
+      const float left = action_->advance(run, seconds);
+      if (!hasEnded(left) || run.stopped || run.removedItsNode) return kGoingOn;
       action_->start(run.node);
       if (times_ != kForever) {
         --timesLeft_;
-      } else if (*left >= seconds) {
-        return std::nullopt;  // it takes no time, so once a step must do
+      } else if (left >= seconds) {
+        return kGoingOn;  // it takes no time, so once a step must do
       }
-      seconds = *left;
+      seconds = left;
     }
     return seconds;
   }

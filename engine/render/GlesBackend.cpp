@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlesTexture.h"
@@ -21,7 +23,6 @@ enum Attribute : GLuint { kPosition, kUv, kColor, kSource };
 // of the two holds for a quad, so that it looks the same whatever shares its batch.
 constexpr float kMostTexelsPerPixel = 2.15f;
 constexpr float kFullPicture = -2;
-constexpr float kSmallerCopy = -0.25f;  // leans towards the larger of two copies, as blowing one up blurs it
 
 constexpr const char* kVertexShader = R"(
   attribute vec2 position;
@@ -52,7 +53,9 @@ constexpr const char* kFragmentPrelude = R"(
   vec4 shade() { return texture2D(picture, place, pick.x) * tint; }
 )";
 
-constexpr const char* kPlainShader = "void main() { gl_FragColor = texture2D(picture, place); }";
+constexpr const char* kPlainShader = R"(
+  uniform float bias;
+  void main() { gl_FragColor = texture2D(picture, place, bias); })";
 
 constexpr const char* kPaintShader = "void main() { gl_FragColor = shade(); }";
 
@@ -94,7 +97,7 @@ class Shrinking {
 };
 
 Vec2 sourceOf(bool shrunk, int unit) {
-  return {shrunk ? kSmallerCopy : kFullPicture, static_cast<float>(unit)};
+  return {shrunk ? GlesBackend::kSmallerCopyBias : kFullPicture, static_cast<float>(unit)};
 }
 
 // Adds the source of each corner, and tells whether any quad is drawn from a smaller copy.
@@ -224,7 +227,7 @@ GlesBackend::Program GlesBackend::link(const char* fragmentShader) {
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (!linked) return {};
   return {program, glGetUniformLocation(program, "projection"),
-          glGetUniformLocation(program, "alphaThreshold")};
+          glGetUniformLocation(program, "alphaThreshold"), glGetUniformLocation(program, "bias")};
 }
 
 bool GlesBackend::canHold(int width, int height) const {
@@ -264,12 +267,8 @@ void GlesBackend::drawInto(Texture& target, const DrawList& list, std::optional<
 
 void GlesBackend::draw(const DrawList& list, const Viewport& viewport, bool topRowFirst) {
   const Projection projection(list.area(), topRowFirst);
+  projection_ = {projection.scale.x, projection.scale.y, projection.offset.x, projection.offset.y};
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-  for (const Program* program : {&plain_, &paint_, &pair_, &mask_}) {
-    glUseProgram(program->name);
-    glUniform4f(program->projection, projection.scale.x, projection.scale.y, projection.offset.x,
-                projection.offset.y);
-  }
 
   const float pixelsPerPoint = viewport.width / list.area().size.width;
   for (auto next = list.batches().begin(); next != list.batches().end();) {
@@ -302,6 +301,14 @@ void GlesBackend::bindBuffers() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, corners);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
   for (const Attribute attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+}
+
+// A program keeps its projection until another is set, as the frame's mostly stays the same.
+void GlesBackend::use(Program& program) {
+  glUseProgram(program.name);
+  if (std::exchange(program.projectionSet, projection_) != projection_) {
+    glUniform4fv(program.projection, 1, projection_.data());
+  }
 }
 
 const GlesTexture& GlesBackend::textureOf(const Batch& batch) const {
@@ -340,7 +347,7 @@ void GlesBackend::drawPair(const Batch& first, const Batch& second, std::span<co
                                    Shrinking(texture, pixelsPerPoint), unit, sources_);
     bind(unit, texture, shrunk);
   }
-  glUseProgram(pair_.name);
+  use(pair_);
   applyBlend(first.blend);
   drawQuads(all.subspan(first.firstQuad, first.quadCount + second.quadCount), {});
 
@@ -361,12 +368,17 @@ void GlesBackend::drawCall(const Batch& batch, std::span<const Quad> quads, floa
   bind(0, texture, shrunk > 0);
 
   if (batch.clip.writtenBit) {
-    glUseProgram(mask_.name);
+    use(mask_);
     glUniform1f(mask_.alphaThreshold, batch.clip.alphaThreshold);
     glBlendFunc(GL_ZERO, GL_ONE);
   } else {
     const bool tinted = std::ranges::any_of(quads, [](const Quad& quad) { return quad[0].color != kWhite; });
-    glUseProgram(shrunk > 0 || tinted ? paint_.name : plain_.name);
+    if (tinted || !sources_.empty()) {
+      use(paint_);
+    } else {
+      use(plain_);
+      glUniform1f(plain_.bias, sourceOf(shrunk > 0, 0).x);
+    }
     applyBlend(batch.blend);
   }
   drawQuads(quads, sourceOf(shrunk > 0, 0));

@@ -1,6 +1,8 @@
 // The render back end that draws with OpenGL ES 2: one draw call a batch.
 #pragma once
 
+#include <array>
+
 #include "engine/render/GlWindow.h"
 #include "engine/render/RenderBackend.h"
 
@@ -22,6 +24,10 @@ class GlesBackend final : public RenderBackend {
   static GlesBackend* install(std::unique_ptr<GlWindow> window);
   // Needs no display. It also gives the director's view this frame size.
   static GlesBackend* installOffscreen(int width, int height);
+
+  // The bias of the level of detail for a picture that is drawn from a smaller copy. It leans towards the
+  // larger of two copies, as blowing one up blurs it.
+  static constexpr float kSmallerCopyBias = -0.25f;
 
   explicit GlesBackend(std::unique_ptr<GlWindow> window);
 
@@ -45,6 +51,8 @@ class GlesBackend final : public RenderBackend {
     unsigned name = 0;
     int projection = -1;
     int alphaThreshold = -1;
+    int bias = -1;
+    std::array<float, 4> projectionSet{};  // what its uniform holds
   };
 
   static Program link(const char* fragmentShader);
@@ -52,6 +60,7 @@ class GlesBackend final : public RenderBackend {
   bool canHold(int width, int height) const;
   void bindBuffers();
   void draw(const DrawList& list, const Viewport& viewport, bool topRowFirst);
+  void use(Program& program);
   const GlesTexture& textureOf(const Batch& batch) const;
   static void bind(int unit, const GlesTexture& texture, bool withMipmaps);
   void drawQuads(std::span<const Quad> quads, Vec2 common);
@@ -60,7 +69,9 @@ class GlesBackend final : public RenderBackend {
 
   Ref<GlWindow> window_;  // its context owns the programs and the buffers
   Viewport viewport_;
-  Program plain_;  // for pictures that are neither tinted nor shrunk
+  // Of the list being drawn: scale, then offset.
+  std::array<float, 4> projection_{};
+  Program plain_;  // for untinted pictures that share one source
   Program paint_;
   Program pair_;
   Program mask_;

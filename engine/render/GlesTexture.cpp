@@ -10,11 +10,12 @@ GlesTexture::GlesTexture(const Ref<GlWindow>& window, int width, int height, con
                          bool mipmapped)
     : Texture(width, height, sizeof(Color) * width * height * (mipmapped ? 4 : 3) / 3),
       window_(window),
-      mipmapped_(mipmapped) {
+      mipmapped_(mipmapped),
+      minFilter_(GL_LINEAR) {
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   // Until it is first drawn shrunk, the driver need not make room for its smaller copies.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -31,7 +32,9 @@ GlesTexture::~GlesTexture() {
 void GlesTexture::bindAsSource(bool withMipmaps) const {
   glBindTexture(GL_TEXTURE_2D, texture_);
   const bool mipmaps = withMipmaps && mipmapped_;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  const GLenum filter = mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+  if (std::exchange(minFilter_, filter) != filter)
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   if (mipmaps && std::exchange(mipmapsAreStale_, false)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

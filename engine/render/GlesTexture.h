@@ -26,6 +26,7 @@ class GlesTexture final : public Texture {
   WeakRef<GlWindow> window_;
   bool mipmapped_;
   mutable bool mipmapsAreStale_ = true;
+  mutable unsigned minFilter_;  // as it was last set
   unsigned texture_ = 0;
   mutable unsigned framebuffer_ = 0;
   unsigned stencil_ = 0;

@@ -274,7 +274,7 @@ void Node::updateActions(float seconds) {
     // One that was given in this very update has not lived through this step's time.
     if (running.run.stopped || running.held || running.givenInStep == thisStep) continue;
     if (!std::exchange(running.started, true)) running.action->start(*this);
-    if (running.action->advance(running.run, seconds) || running.run.removedItsNode)
+    if (hasEnded(running.action->advance(running.run, seconds)) || running.run.removedItsNode)
       running.run.stopped = true;
   }
   for (size_t i = actions_.size(); i-- > 0;) {
