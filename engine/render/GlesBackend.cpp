@@ -366,6 +366,7 @@ void GlesBackend::drawCall(const Batch& batch, std::span<const Quad> quads, floa
   sources_.clear();
   if (shrunk > 0 && shrunk < quads.size()) addSources(quads, shrinking, 0, sources_);
   bind(0, texture, shrunk > 0);
+  const Vec2 common = sourceOf(shrunk > 0, 0);
 
   if (batch.clip.writtenBit) {
     use(mask_);
@@ -377,11 +378,11 @@ void GlesBackend::drawCall(const Batch& batch, std::span<const Quad> quads, floa
       use(paint_);
     } else {
       use(plain_);
-      glUniform1f(plain_.bias, sourceOf(shrunk > 0, 0).x);
+      glUniform1f(plain_.bias, common.x);
     }
     applyBlend(batch.blend);
   }
-  drawQuads(quads, sourceOf(shrunk > 0, 0));
+  drawQuads(quads, common);
 }
 
 Image GlesBackend::read(const Texture& target) {
