@@ -11,11 +11,11 @@ packages=(
   # The README's sheet of screenshots
   imagemagick
   # The game
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev libpng-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libtinyxml2-dev nlohmann-json3-dev libcli11-dev
   # The baker: pictures and fonts
-  librsvg2-dev libpng-dev libstb-dev libfreetype-dev fonts-quicksand fonts-dseg
+  librsvg2-dev libstb-dev libfreetype-dev fonts-quicksand fonts-dseg
   # The baker: music, effects and voices
   abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-mp3 lame festival festvox-us-slt-hts
 )

@@ -1,5 +1,7 @@
 #include "engine/core/Loader.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -49,6 +51,14 @@ void serve(Pool& pool) {
   }
 }
 
+// While a scene loads, the heap keeps the memory that the scene before freed, for the new one's textures.
+// Once all is loaded, what the new scene did not take goes back to the system.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 unsigned threadCount() {
@@ -79,6 +89,7 @@ void report() {
   // Tasks that a report starts wait for the next step, however quick they are.
   const size_t due = pool.tasks.size();
   bool earlierPending = false;
+  bool reported = false;
   auto next = pool.tasks.begin();
   for (size_t left = due; left > 0; --left) {
     const auto task = next++;
@@ -91,6 +102,11 @@ void report() {
     lock.unlock();
     if (finished.done) finished.done();
     lock.lock();
+    reported = true;
+  }
+  if (reported && pool.tasks.empty()) {
+    lock.unlock();
+    giveBackFreedMemory();
   }
 }
 

@@ -1,11 +1,10 @@
 #include "engine/render/Image.h"
 
-#include <SDL_image.h>
-#include <malloc.h>
+#include <png.h>
+#include <sys/mman.h>
 
 #include <cstdint>
-#include <memory>
-#include <mutex>
+#include <new>
 
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
@@ -13,25 +12,10 @@
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-constexpr int kOwnPagesFrom = 1 << 20;  // bytes
+constexpr size_t kOwnPagesFrom = size_t{1} << 20;  // bytes
 // No texture is larger. A damaged header may claim far more, which would take minutes and gigabytes to
 // decode.
 constexpr std::uint32_t kLongestSide = 8192;
-
-// A picture lives only until it is drawn into a texture. With pages of its own, it goes back to the system
-// when it is freed. Left to judge by itself, the allocator raises that bar to the largest picture freed so
-// far, and then the heaps of the loader's threads keep the pictures of every scene shown.
-void startDecoder() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
-#endif
-    IMG_Init(IMG_INIT_PNG);
-  });
-}
 
 // The size that the header claims, read before anything is decoded.
 bool claimsASaneSize(const std::string& bytes) {
@@ -46,20 +30,23 @@ bool claimsASaneSize(const std::string& bytes) {
   return side(kWidthAt) <= kLongestSide && side(kWidthAt + 4) <= kLongestSide;
 }
 
-Surface decode(const std::string& bytes) {
-  startDecoder();
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  // The decoder would complain of a cut file by itself, on a line of its own.
-  const bool whole = bytes.ends_with("IEND\xAE\x42\x60\x82");
-  Surface surface(stream && whole ? IMG_LoadPNG_RW(stream) : nullptr, SDL_FreeSurface);
-  if (stream) SDL_RWclose(stream);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  return surface;
+}  // namespace
+
+namespace picture_memory {
+
+void* take(size_t bytes) {
+  if (bytes < kOwnPagesFrom) return ::operator new(bytes);
+  void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (data == MAP_FAILED) throw std::bad_alloc();
+  return data;
 }
 
-}  // namespace
+void give(void* data, size_t bytes) {
+  if (bytes < kOwnPagesFrom) return ::operator delete(data);
+  munmap(data, bytes);
+}
+
+}  // namespace picture_memory
 
 std::optional<Image> Image::load(const std::string& path) {
   const std::optional<std::string> bytes = files::read(path);
@@ -68,33 +55,37 @@ std::optional<Image> Image::load(const std::string& path) {
     logBadFile(path, "not a PNG picture of a size that a texture can have");
     return std::nullopt;
   }
-  const Surface surface = decode(*bytes);
-  if (!surface) {
+  // The decoder would take a file cut after its last pixels for whole.
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!bytes->ends_with("IEND\xAE\x42\x60\x82") ||
+      !png_image_begin_read_from_memory(&png, bytes->data(), bytes->size())) {
     logBadFile(path, "not a whole PNG picture");
     return std::nullopt;
   }
+  png.format = PNG_FORMAT_RGBA;
+  Image image{static_cast<int>(png.width), static_cast<int>(png.height),
+              Pixels(static_cast<size_t>(png.width) * png.height)};
   // Rows of four-byte pixels have no padding.
-  const auto* pixels = static_cast<const Color*>(surface->pixels);
-  return Image{surface->w, surface->h, {pixels, pixels + static_cast<size_t>(surface->w) * surface->h}};
+  if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+    logBadFile(path, "not a whole PNG picture");
+    return std::nullopt;
+  }
+  return image;
 }
 
 std::string Image::toPng() const {
-  startDecoder();
-  const int pitch = width * static_cast<int>(sizeof(Color));
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height,
-                                                           32, pitch, SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
-  if (!surface || pixels.empty()) return {};
-
-  std::string bytes;
-  SDL_RWops stream{};
-  stream.hidden.unknown.data1 = &bytes;
-  stream.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-    static_cast<std::string*>(self->hidden.unknown.data1)
-        ->append(static_cast<const char*>(data), size * count);
-    return count;
-  };
-  if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) return {};
+  if (pixels.empty()) return {};
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(width);
+  png.height = static_cast<png_uint_32>(height);
+  png.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, pixels.data(), 0, nullptr)) return {};
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, nullptr)) return {};
+  bytes.resize(size);
   return bytes;
 }
 

@@ -25,7 +25,7 @@ Ref<Texture> NullBackend::createTarget(int width, int height) {
 
 Image NullBackend::read(const Texture& target) {
   return {target.width(), target.height(),
-          std::vector<Color>(static_cast<size_t>(target.width()) * target.height(), kClear)};
+          Pixels(static_cast<size_t>(target.width()) * target.height(), kClear)};
 }
 
 RenderBackend& renderBackend() {

@@ -60,7 +60,11 @@ Ref<TextureCache::Decoding> TextureCache::decodeInBackground(const std::string& 
   decodings_[path] = decoding;
   loader::run([decoding, path] { decoding->image = Image::load(path); },
               [this, decoding, path] {
-                if (decoding->image) decoding->texture = adopt(path, *decoding->image);
+                if (!decoding->image) return;
+                decoding->texture = adopt(path, *decoding->image);
+                // Giving a large picture's pages back to the system takes about as long as the upload, and a
+                // loader thread can do that.
+                loader::run([picture = std::move(*decoding->image)]() mutable { picture = {}; }, {});
                 decoding->image.reset();
               });
   return decoding;

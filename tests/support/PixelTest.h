@@ -45,7 +45,7 @@ class PixelTest : public EngineTest {
 
   // A sprite that fills a rectangle of its parent with one colour.
   static engine::Ref<engine::Sprite> patch(const engine::Rect& rect, engine::Color color) {
-    const auto sprite = spriteOf({2, 2, std::vector(4, color.premultiplied())});
+    const auto sprite = spriteOf({2, 2, engine::Pixels(4, color.premultiplied())});
     sprite->setPosition(rect.centre());
     sprite->setScale({rect.size.width, rect.size.height});
     return sprite;

@@ -34,7 +34,7 @@ class DirectorTest : public EngineTest {
 
   void fadeTo(char letter) { director().replaceScene(Scene::createWith(make<Witness>(heard, letter)), 1); }
 
-  static std::string png() { return Image{2, 2, std::vector<Color>(4)}.toPng(); }
+  static std::string png() { return Image{2, 2, Pixels(4)}.toPng(); }
 
   std::string heard;
 };

@@ -77,7 +77,7 @@ TEST_F(Gles, CutsAtTheScissorAlsoInAViewportBetweenBars) {
 
 // Hairlines that a sampler could step over or hit, depending on where the sprite stands.
 TEST_F(Gles, KeepsFineLinesEvenAtHalfSize) {
-  Image lines{400, 400, std::vector(400 * 400, kBlack)};
+  Image lines{400, 400, Pixels(400 * 400, kBlack)};
   for (size_t i = 0; i < lines.pixels.size(); ++i) {
     if (i % lines.width % 4 == 0) lines.pixels[i] = kWhite;
   }
@@ -104,7 +104,7 @@ TEST_F(Gles, DrawsAPileOfMoreTexturesThanItHasDrawCalls) {
 }
 
 TEST_F(Gles, DrawsAPictureAlikeWhateverSharesItsBatch) {
-  Image stripes{64, 64, std::vector(64 * 64, kBlack)};
+  Image stripes{64, 64, Pixels(64 * 64, kBlack)};
   for (size_t i = 0; i < stripes.pixels.size(); i += 8) std::fill_n(&stripes.pixels[i], 3, kWhite);
   const auto sprite = spriteOf(stripes);
   sprite->setPosition({320.3f, 480});
@@ -130,7 +130,7 @@ TEST_F(Gles, DrawsABatchOfMoreQuadsThanItsIndicesReach) {
 }
 
 TEST_F(Gles, RefusesAPictureThatTheDriverCannotHold) {
-  EXPECT_FALSE(backend->createTexture({100000, 1, std::vector(100000, kRed)}));
+  EXPECT_FALSE(backend->createTexture({100000, 1, Pixels(100000, kRed)}));
   EXPECT_THAT(takeProblems(), testing::SizeIs(1));
 }
 

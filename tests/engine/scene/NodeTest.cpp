@@ -121,7 +121,7 @@ TEST_F(NodeTest, ARemovedNodeLivesToTheEndOfTheFrameAndDoesNoMore) {
 }
 
 TEST_F(NodeTest, QuadsOfOneTextureShareADrawCallUnlessSomethingLiesBetweenThem) {
-  const Image image{20, 20, std::vector<Color>(400)};
+  const Image image{20, 20, Pixels(400)};
   const Ref<Texture> tools = renderBackend().createTexture(image);
   const Ref<Texture> stars = renderBackend().createTexture(image);
   for (const float y : {100.f, 200.f, 300.f}) {

@@ -14,7 +14,7 @@ class WidgetLook : public PixelTest {
  protected:
   // 100 points square.
   static Ref<SpriteFrame> square(Color color) {
-    return spriteOf({200, 200, std::vector(200 * 200, color)})->frame();
+    return spriteOf({200, 200, Pixels(200 * 200, color)})->frame();
   }
 
   template <class T>
