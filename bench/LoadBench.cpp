@@ -1,5 +1,5 @@
 // Loading a level's resource list until it is ready to draw, against just decoding its pictures on the
-// loader's threads.
+// loader's threads, in the loader's order.
 #include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
@@ -12,6 +12,7 @@
 #include "engine/core/Loader.h"
 #include "engine/files/Files.h"
 #include "engine/render/GlesBackend.h"
+#include "engine/render/Texture.h"
 #include "tests/support/Sandbox.h"
 
 using namespace engine;
@@ -68,7 +69,8 @@ void decodeOnly(benchmark::State& state, int level) {
   const std::set<std::string> pictures = picturesOf(LEVEL_RESOURCE_LISTS.levels[level]);
   measure(state, [&] {
     for (const std::string& picture : pictures) {
-      loader::run([&picture] { benchmark::DoNotOptimize(Image::load(picture)); }, {});
+      loader::run([&picture] { benchmark::DoNotOptimize(Image::load(picture)); }, {},
+                  decodingPriority(picture));
     }
     loader::wait();
   });

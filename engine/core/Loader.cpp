@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -20,6 +19,7 @@ constexpr unsigned kMostThreads = 4;
 struct Task {
   std::function<void()> work;
   std::function<void()> done;
+  Priority priority = kSoonest;
   bool finished = false;
 };
 
@@ -29,7 +29,7 @@ struct Pool {
   std::mutex mutex;
   std::condition_variable changed;
   std::list<Task> tasks;
-  std::deque<Task*> waiting;
+  std::vector<Task*> waiting;
   int unfinished = 0;
   bool closing = false;
   std::vector<std::thread> threads;
@@ -40,8 +40,9 @@ void serve(Pool& pool) {
   while (true) {
     pool.changed.wait(lock, [&] { return pool.closing || !pool.waiting.empty(); });
     if (pool.closing) return;
-    Task& task = *pool.waiting.front();
-    pool.waiting.pop_front();
+    const auto first = std::ranges::max_element(pool.waiting, {}, &Task::priority);
+    Task& task = **first;
+    pool.waiting.erase(first);
     lock.unlock();
     if (task.work) task.work();
     lock.lock();
@@ -62,16 +63,17 @@ void giveBackFreedMemory() {
 }  // namespace
 
 unsigned threadCount() {
-  return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+  static const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+  return count;
 }
 
-void run(std::function<void()> work, std::function<void()> done) {
+void run(std::function<void()> work, std::function<void()> done, Priority priority) {
   Pool& pool = processWide<Pool>();
   const std::lock_guard lock(pool.mutex);
   while (pool.threads.size() < threadCount()) {
     pool.threads.emplace_back([&pool] { serve(pool); });
   }
-  pool.tasks.push_back({std::move(work), std::move(done)});
+  pool.tasks.push_back({std::move(work), std::move(done), priority});
   pool.waiting.push_back(&pool.tasks.back());
   ++pool.unfinished;
   pool.changed.notify_all();

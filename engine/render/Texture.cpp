@@ -1,7 +1,9 @@
 #include "engine/render/Texture.h"
 
-#include "engine/core/Loader.h"
+#include <filesystem>
+
 #include "engine/core/Log.h"
+#include "engine/files/Files.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -10,6 +12,12 @@ namespace {
 size_t bytesOfAllTextures = 0;
 
 }  // namespace
+
+loader::Priority decodingPriority(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(files::fullPath(path), error);
+  return error ? 0 : static_cast<loader::Priority>(bytes);
+}
 
 Texture::Texture(int width, int height, size_t bytes) : width_(width), height_(height), bytes_(bytes) {
   bytesOfAllTextures += bytes_;
@@ -66,7 +74,8 @@ Ref<TextureCache::Decoding> TextureCache::decodeInBackground(const std::string& 
                 // loader thread can do that.
                 loader::run([picture = std::move(*decoding->image)]() mutable { picture = {}; }, {});
                 decoding->image.reset();
-              });
+              },
+              decodingPriority(path));
   return decoding;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Loader.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -69,5 +70,9 @@ class TextureCache {
 };
 
 TextureCache& textures();
+
+// A larger picture file takes longer to decode, and so the loader starts it sooner: the last to be done
+// should not be a large one that started late.
+loader::Priority decodingPriority(const std::string& path);
 
 }  // namespace engine

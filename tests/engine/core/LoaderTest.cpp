@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "tests/support/EngineTest.h"
@@ -61,6 +62,44 @@ TEST_F(LoaderTest, WorkDoneByTheSameStepReportsInOrderAndWhatAReportGivesWaitsFo
   loader::wait();
   loader::report();
   EXPECT_EQ(heard, "a b c from-b ");
+}
+
+TEST_F(LoaderTest, WaitingWorkStartsByPriorityAndInOrderAmongEquals) {
+  // All threads but one are held, and the last one is busy while the work to order is given.
+  std::atomic<bool> firstGoesOn = false;
+  std::atomic<bool> allGoOn = false;
+  for (unsigned thread = 0; thread < loader::threadCount(); ++thread) {
+    loader::run(
+        [&, thread] {
+          while (!(thread == 0 ? firstGoesOn : allGoOn)) std::this_thread::yield();
+        },
+        {});
+  }
+  std::mutex mutex;
+  std::string started;
+  const auto give = [&](const std::string& name, loader::Priority priority) {
+    loader::run(
+        [&, name] {
+          const std::lock_guard lock(mutex);
+          started += name + " ";
+        },
+        {}, priority);
+  };
+  give("small", 10);
+  give("large", 5000);
+  give("index", loader::kSoonest);
+  give("other-large", 5000);
+  give("none", 0);
+
+  firstGoesOn = true;  // the one free thread takes them one by one
+  const auto startedCount = [&] {
+    const std::lock_guard lock(mutex);
+    return std::ranges::count(started, ' ');
+  };
+  while (startedCount() < 5) std::this_thread::yield();
+  allGoOn = true;
+  loader::wait();
+  EXPECT_EQ(started, "index large other-large small none ");
 }
 
 }  // namespace
