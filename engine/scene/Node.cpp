@@ -45,12 +45,14 @@ void Node::addChild(Ref<Node> child, int z, int tag) {
 }
 
 void Node::insertChild(Ref<Node> child) {
+  director().noteBusyNodesChanged();
   const auto place = std::upper_bound(children_.begin(), children_.end(), child->z_,
                                       [](int z, const Ref<Node>& sibling) { return z < sibling->z_; });
   children_.insert(place, std::move(child));
 }
 
 Ref<Node> Node::takeChild(const Node& child) {
+  director().noteBusyNodesChanged();
   const auto place = std::find_if(children_.begin(), children_.end(),
                                   [&](const Ref<Node>& sibling) { return sibling.get() == &child; });
   Ref<Node> taken = std::move(*place);
@@ -211,6 +213,7 @@ void Node::drawTree(DrawList& list, const Transform& toWorld, float opacity) {
 // ---- Time. A stopped action is only marked, as it may be the one that is running; `update` sweeps it away.
 
 void Node::run(Action action, int tag) {
+  if (actions_.empty()) director().noteBusyNodesChanged();
   actions_.push_back(std::make_unique<RunningAction>(
       RunningAction{std::move(action), {*this}, tag, director().stepCount()}));
 }
@@ -244,6 +247,15 @@ void Node::stopEverything() {
   actions_.clear();
   timers_.unscheduleAll();
   for (const Ref<Node>& child : children_) child->stopEverything();
+}
+
+Scheduler& Node::timers() {
+  director().noteBusyNodesChanged();
+  return timers_;
+}
+
+void Node::setTicking(bool ticking) {
+  if (!std::exchange(ticking_, ticking) && ticking) director().noteBusyNodesChanged();
 }
 
 void Node::pause() {

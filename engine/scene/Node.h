@@ -124,7 +124,8 @@ class Node : public std::enable_shared_from_this<Node> {
   bool hasAction(int tag) const;
   bool hasActions() const;
 
-  Scheduler& timers() { return timers_; }
+  // What is scheduled on it runs from the next step.
+  Scheduler& timers();
 
   // Holds its own timers, ticks and listeners, and the actions that it has now. Its children go on.
   void pause();
@@ -158,7 +159,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // Called once a step while `setTicking` is on.
   virtual void tick(float /*seconds*/) {}
-  void setTicking(bool ticking) { ticking_ = ticking; }
+  void setTicking(bool ticking);
 
   // `transform()` keeps the result until `invalidateTransform()`.
   virtual Transform computeTransform() const;
