@@ -124,7 +124,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool hasAction(int tag) const;
   bool hasActions() const;
 
-  // What is scheduled on it runs from the next step.
+  // The director hears of each use, as what is scheduled may make the node busy.
   Scheduler& timers();
 
   // Holds its own timers, ticks and listeners, and the actions that it has now. Its children go on.
