@@ -21,7 +21,7 @@ inline bool hasEnded(float left) {
 
 // One run of an action on a node.
 struct ActionRun {
-  Node& node;
+  Node* node;
   bool stopped = false;
   bool removedItsNode = false;  // it goes on to the end of this step, and no further
 };

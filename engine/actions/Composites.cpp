@@ -25,7 +25,7 @@ class RemoveSelf final : public Motion {
   void start(Node& /*node*/) override {}
 
   float advance(ActionRun& run, float seconds) override {
-    run.node.removeFromParent();
+    run.node->removeFromParent();
     run.stopped = false;
     run.removedItsNode = true;
     return seconds;
@@ -46,7 +46,7 @@ class Sequence final : public Motion {
       const float left = actions_[current_]->advance(run, seconds);
       if (!hasEnded(left) || run.stopped) return kGoingOn;
       seconds = left;
-      if (++current_ < actions_.size()) actions_[current_]->start(run.node);
+      if (++current_ < actions_.size()) actions_[current_]->start(*run.node);
     }
     return seconds;
   }
@@ -97,7 +97,7 @@ class Repeat final : public Motion {
     while (timesLeft_ != 0) {
       const float left = action_->advance(run, seconds);
       if (!hasEnded(left) || run.stopped || run.removedItsNode) return kGoingOn;
-      action_->start(run.node);
+      action_->start(*run.node);
       if (times_ != kForever) {
         --timesLeft_;
       } else if (left >= seconds) {

@@ -20,7 +20,7 @@ class Tween final : public Motion {
   float advance(ActionRun& run, float seconds) override {
     elapsed_ += seconds;
     const bool ended = elapsed_ + kTimeTolerance >= seconds_;
-    (*pose_)(run.node, ended ? 1 : eased(ease_, static_cast<float>(elapsed_ / seconds_)));
+    (*pose_)(*run.node, ended ? 1 : eased(ease_, static_cast<float>(elapsed_ / seconds_)));
     if (!ended) return kGoingOn;
     return std::max(static_cast<float>(elapsed_ - seconds_), 0.f);
   }

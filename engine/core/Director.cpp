@@ -51,8 +51,12 @@ void Director::step(float seconds) {
 
 void Director::updateNodes(float seconds) {
   ++stepCount_;
-  busyNodes_.clear();
-  if (running_) running_->collectBusy(busyNodes_);
+  // Most frames change nothing in the tree, and then the list of the last is still right. A node in it that
+  // has become idle only does nothing.
+  if (std::exchange(busyNodesChanged_, false)) {
+    busyNodes_.clear();
+    if (running_) running_->collectBusy(busyNodes_);
+  }
   // A node that is taken out meanwhile is only retired, so these pointers hold.
   for (Node* node : busyNodes_) node->update(seconds);
 }
@@ -76,6 +80,7 @@ void Director::advanceTransition(float seconds) {
 void Director::switchScene() {
   exitScene();
   running_ = makeNext_ ? std::exchange(makeNext_, nullptr)() : std::move(next_);
+  noteBusyNodesChanged();
   fadingIn_ = true;
   if (running_) running_->enterStage();
 }
@@ -84,6 +89,7 @@ void Director::exitScene() {
   if (!running_) return;
   running_->exitStage();
   running_->stopEverything();
+  noteBusyNodesChanged();
   audio().stopLoopingEffects();
   retire(std::move(running_));
   freeRetired();

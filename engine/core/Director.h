@@ -60,6 +60,10 @@ class Director {
   // Keeps an object alive until the end of the frame.
   void retire(Ref<void> object);
 
+  // Says that a node may have joined or left the tree, or may have become busy with actions, timers or its
+  // tick, so that the next step looks through the tree again for the nodes to update.
+  void noteBusyNodesChanged() { busyNodesChanged_ = true; }
+
   // Exits and frees the scene, and all that the engine has loaded or queued. It can be launched again.
   void shutDown();
 
@@ -83,7 +87,9 @@ class Director {
   float frameInterval_ = 1.f / 60;
   std::uint64_t stepCount_ = 0;
   DrawList drawList_;
+  // In the order of the tree, as of the last change.
   std::vector<Node*> busyNodes_;
+  bool busyNodesChanged_ = true;
   std::vector<Ref<void>> retired_;
 };
 

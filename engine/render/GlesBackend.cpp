@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <bit>
 #include <utility>
 
 #include "engine/core/Director.h"
@@ -306,16 +307,23 @@ void GlesBackend::draw(const DrawList& list, const Viewport& viewport, bool topR
 // The index buffer stays bound. The corners are read where the draw list keeps them: a driver that wants them
 // in memory of its own copies them in one go, and one that draws on the CPU reads them where they are.
 void GlesBackend::bindBuffers() {
-  std::vector<GLushort> indices;
-  indices.reserve(kQuadsPerCall * kIndicesPerQuad);
-  for (std::uint32_t quad = 0; quad < kQuadsPerCall; ++quad) {
-    for (const int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(quad * 4 + corner);
-  }
   GLuint corners = 0;
   glGenBuffers(1, &corners);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, corners);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
   for (const Attribute attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+}
+
+// The index buffer grows to the longest call so far, by powers of two: a driver that draws on the CPU copies
+// as much as the buffer holds at every call, so one made for the longest possible call costs every frame.
+void GlesBackend::indexQuads(std::uint32_t count) {
+  if (count <= indexedQuads_) return;
+  indexedQuads_ = std::min(std::bit_ceil(count), kQuadsPerCall);
+  std::vector<GLushort> indices;
+  indices.reserve(indexedQuads_ * kIndicesPerQuad);
+  for (std::uint32_t quad = 0; quad < indexedQuads_; ++quad) {
+    for (const int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(quad * 4 + corner);
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
 }
 
 // A program keeps its projection until another is set, as the frame's mostly stays the same.
@@ -349,6 +357,7 @@ void GlesBackend::drawQuads(std::span<const Quad> quads, Vec2 common) {
   glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
   glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
   glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+  indexQuads(static_cast<std::uint32_t>(quads.size()));
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * kIndicesPerQuad), GL_UNSIGNED_SHORT,
                  nullptr);
 }

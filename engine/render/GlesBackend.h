@@ -59,6 +59,7 @@ class GlesBackend final : public RenderBackend {
 
   bool canHold(int width, int height) const;
   void bindBuffers();
+  void indexQuads(std::uint32_t count);
   void draw(const DrawList& list, const Viewport& viewport, bool topRowFirst);
   void use(Program& program);
   const GlesTexture& textureOf(const Batch& batch) const;
@@ -76,6 +77,7 @@ class GlesBackend final : public RenderBackend {
   Program pair_;
   Program mask_;
   int longestSide_ = 0;
+  std::uint32_t indexedQuads_ = 0;  // that the index buffer holds
   bool mipmaps_ = false;
   Ref<Texture> white_;
   std::vector<Vec2> sources_;  // for each corner: the bias of its level of detail, and its texture unit

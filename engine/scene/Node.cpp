@@ -45,12 +45,14 @@ void Node::addChild(Ref<Node> child, int z, int tag) {
 }
 
 void Node::insertChild(Ref<Node> child) {
+  director().noteBusyNodesChanged();
   const auto place = std::upper_bound(children_.begin(), children_.end(), child->z_,
                                       [](int z, const Ref<Node>& sibling) { return z < sibling->z_; });
   children_.insert(place, std::move(child));
 }
 
 Ref<Node> Node::takeChild(const Node& child) {
+  director().noteBusyNodesChanged();
   const auto place = std::find_if(children_.begin(), children_.end(),
                                   [&](const Ref<Node>& sibling) { return sibling.get() == &child; });
   Ref<Node> taken = std::move(*place);
@@ -211,30 +213,41 @@ void Node::drawTree(DrawList& list, const Transform& toWorld, float opacity) {
 // ---- Time. A stopped action is only marked, as it may be the one that is running; `update` sweeps it away.
 
 void Node::run(Action action, int tag) {
-  actions_.push_back(std::make_unique<RunningAction>(
-      RunningAction{std::move(action), {*this}, tag, director().stepCount()}));
+  if (actions_.empty()) director().noteBusyNodesChanged();
+  (runningActions_ ? given_ : actions_).push_back({std::move(action), {this}, tag, director().stepCount()});
+}
+
+template <class Visit>
+void Node::forEachAction(Visit visit) {
+  std::ranges::for_each(actions_, visit);
+  std::ranges::for_each(given_, visit);
+}
+
+template <class Test>
+bool Node::anyAction(Test test) const {
+  return std::ranges::any_of(actions_, test) || std::ranges::any_of(given_, test);
 }
 
 void Node::stopAction(int tag) {
-  for (const auto& running : actions_) {
-    if (running->tag != tag || running->run.stopped) continue;
-    running->run.stopped = true;
-    return;
-  }
+  bool done = false;
+  forEachAction([&](RunningAction& running) {
+    if (done || running.tag != tag || running.run.stopped) return;
+    running.run.stopped = true;
+    done = true;
+  });
 }
 
 void Node::stopAllActions() {
-  for (const auto& running : actions_) running->run.stopped = true;
+  forEachAction([](RunningAction& running) { running.run.stopped = true; });
 }
 
 bool Node::hasAction(int tag) const {
-  return std::any_of(actions_.begin(), actions_.end(),
-                     [tag](const auto& running) { return running->tag == tag && !running->run.stopped; });
+  return anyAction(
+      [tag](const RunningAction& running) { return running.tag == tag && !running.run.stopped; });
 }
 
 bool Node::hasActions() const {
-  return std::any_of(actions_.begin(), actions_.end(),
-                     [](const auto& running) { return !running->run.stopped; });
+  return anyAction([](const RunningAction& running) { return !running.run.stopped; });
 }
 
 void Node::stopEverything() {
@@ -246,14 +259,23 @@ void Node::stopEverything() {
   for (const Ref<Node>& child : children_) child->stopEverything();
 }
 
+Scheduler& Node::timers() {
+  director().noteBusyNodesChanged();
+  return timers_;
+}
+
+void Node::setTicking(bool ticking) {
+  if (!std::exchange(ticking_, ticking) && ticking) director().noteBusyNodesChanged();
+}
+
 void Node::pause() {
   paused_ = true;
-  for (const auto& running : actions_) running->held = true;
+  forEachAction([](RunningAction& running) { running.held = true; });
 }
 
 void Node::resume() {
   paused_ = false;
-  for (const auto& running : actions_) running->held = false;
+  forEachAction([](RunningAction& running) { running.held = false; });
 }
 
 void Node::collectBusy(std::vector<Node*>& nodes) {
@@ -269,17 +291,21 @@ void Node::update(float seconds) {
 
 void Node::updateActions(float seconds) {
   const std::uint64_t thisStep = director().stepCount();
+  runningActions_ = true;
   for (size_t i = 0; i < actions_.size() && onStage_; ++i) {
-    RunningAction& running = *actions_[i];
-    // One that was given in this very update has not lived through this step's time.
+    RunningAction& running = actions_[i];
+    // One that was given to it earlier in this step, by another node, has not lived through this step's time.
     if (running.run.stopped || running.held || running.givenInStep == thisStep) continue;
     if (!std::exchange(running.started, true)) running.action->start(*this);
     if (hasEnded(running.action->advance(running.run, seconds)) || running.run.removedItsNode)
       running.run.stopped = true;
   }
+  runningActions_ = false;
+  std::ranges::move(given_, std::back_inserter(actions_));
+  given_.clear();
   for (size_t i = actions_.size(); i-- > 0;) {
-    if (!actions_[i]->run.stopped) continue;
-    director().retire(std::move(actions_[i]));
+    if (!actions_[i].run.stopped) continue;
+    director().retire(std::move(actions_[i].action));
     actions_.erase(actions_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }

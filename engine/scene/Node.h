@@ -124,7 +124,8 @@ class Node : public std::enable_shared_from_this<Node> {
   bool hasAction(int tag) const;
   bool hasActions() const;
 
-  Scheduler& timers() { return timers_; }
+  // The director hears of each use, as what is scheduled may make the node busy.
+  Scheduler& timers();
 
   // Holds its own timers, ticks and listeners, and the actions that it has now. Its children go on.
   void pause();
@@ -158,7 +159,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // Called once a step while `setTicking` is on.
   virtual void tick(float /*seconds*/) {}
-  void setTicking(bool ticking) { ticking_ = ticking; }
+  void setTicking(bool ticking);
 
   // `transform()` keeps the result until `invalidateTransform()`.
   virtual Transform computeTransform() const;
@@ -185,6 +186,10 @@ class Node : public std::enable_shared_from_this<Node> {
   void collectBusy(std::vector<Node*>& nodes);
   void update(float seconds);
   void updateActions(float seconds);
+  template <class Visit>
+  void forEachAction(Visit visit);
+  template <class Test>
+  bool anyAction(Test test) const;
 
   ListenerHandle addListener(Registration registration);
 
@@ -210,7 +215,11 @@ class Node : public std::enable_shared_from_this<Node> {
   int tag_ = kNoTag;
   Node* parent_ = nullptr;
   std::vector<Ref<Node>> children_;
-  std::vector<std::unique_ptr<RunningAction>> actions_;
+  // Kept in place, for a running action is read where it stands. So those that are given while the node runs
+  // its actions wait in `given_` until the end of that.
+  std::vector<RunningAction> actions_;
+  std::vector<RunningAction> given_;
+  bool runningActions_ = false;
   Scheduler timers_;
   std::vector<Ref<Registration>> listeners_;
   std::string name_;

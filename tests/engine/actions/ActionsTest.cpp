@@ -85,6 +85,23 @@ TEST_F(ActionsTest, StoppingByTagStopsOneActionAlsoFromInside) {
   EXPECT_TRUE(node->hasAction(7));
 }
 
+TEST_F(ActionsTest, WhatARunningActionGivesItsOwnNodeStartsInTheNextStep) {
+  constexpr int kGiven = 100;  // enough to move the node's actions elsewhere in memory
+  bool seenFromInside = false;
+  node->run(sequence(count(), call([&] {
+                       for (int i = 0; i < kGiven; ++i) node->run(count(), 3);
+                       seenFromInside = node->hasAction(3);
+                       node->stopAction(3);
+                     }),
+                     count()));
+  step();
+  EXPECT_TRUE(seenFromInside);
+  EXPECT_EQ(calls, 2);
+  step();
+  EXPECT_EQ(calls, 2 + kGiven - 1);
+  EXPECT_FALSE(node->hasActions());
+}
+
 TEST_F(ActionsTest, RemovingItselfStillMakesTheCallsThatFollowAtOnce) {
   node->run(sequence(removeSelf(), count(), delay(0.1f), count()));
   advance(1);

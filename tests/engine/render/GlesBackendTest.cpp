@@ -119,6 +119,18 @@ TEST_F(Gles, DrawsAPictureAlikeWhateverSharesItsBatch) {
   for (int x = 300; x < 340; ++x) ASSERT_THAT(together.at(x, 480), LooksLike(alone.at(x, 480))) << x;
 }
 
+TEST_F(Gles, DrawsEveryQuadOfABatchLongerThanAnyBefore) {
+  for (const int count : {1, 3, 300, 5000}) {
+    DrawList list;
+    list.reset(kFrameArea);
+    for (int i = 0; i < count; ++i) list.addQuad(nullptr, {}, {{}, {1, 1}}, {}, kRed);
+    list.addQuad(nullptr, {}, kSquare, {}, kGreen);
+    list.finish();
+    backend->drawFrame(list);
+    EXPECT_THAT(colorAt(backend->readFrame(), kSquare.centre(), kFrameArea), LooksLike(kGreen)) << count;
+  }
+}
+
 TEST_F(Gles, DrawsABatchOfMoreQuadsThanItsIndicesReach) {
   DrawList list;
   list.reset(kFrameArea);

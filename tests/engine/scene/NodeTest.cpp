@@ -120,6 +120,42 @@ TEST_F(NodeTest, ARemovedNodeLivesToTheEndOfTheFrameAndDoesNoMore) {
   EXPECT_EQ(laterCalls, 0);
 }
 
+TEST_F(NodeTest, WhatBecomesBusyAfterQuietFramesRunsFromTheNextStepInTheOrderOfTheTree) {
+  std::vector<std::string> calls;
+  const auto noting = [&](std::string name) { return [&calls, name](auto&&...) { calls.push_back(name); }; };
+  const auto named = [&](std::string name) {
+    auto node = Node::create();
+    node->setName(std::move(name));
+    return node;
+  };
+  auto idle = named("idle");
+  auto timed = named("timed");
+  auto later = named("later");
+  scene().addChild(idle);
+  scene().addChild(timed);
+  scene().addChild(later);
+  timed->timers().schedule("note", 0, noting("timed"));
+  step(3);
+  const auto nextStep = [&] {
+    calls.clear();
+    step();
+    return calls;
+  };
+
+  idle->run(repeatForever(call(noting("idle"))));
+  EXPECT_THAT(nextStep(), ElementsAre("idle", "timed"));
+  later->timers().schedule("note", 0, noting("later"));
+  EXPECT_THAT(nextStep(), ElementsAre("idle", "timed", "later"));
+  idle->setZ(1);
+  EXPECT_THAT(nextStep(), ElementsAre("timed", "later", "idle"));
+  auto child = named("child");
+  child->timers().schedule("note", 0, noting("child"));
+  timed->addChild(child);
+  EXPECT_THAT(nextStep(), ElementsAre("timed", "child", "later", "idle"));
+  child->removeFromParent();
+  EXPECT_THAT(nextStep(), ElementsAre("timed", "later", "idle"));
+}
+
 TEST_F(NodeTest, QuadsOfOneTextureShareADrawCallUnlessSomethingLiesBetweenThem) {
   const Image image{20, 20, Pixels(400)};
   const Ref<Texture> tools = renderBackend().createTexture(image);
