@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Chance.h"
 #include "engine/core/Loader.h"
+#include "engine/core/Memory.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SpriteFrame.h"
@@ -143,6 +144,7 @@ void Director::shutDown() {
   fadingIn_ = false;
   animating_ = true;
   ended_ = false;
+  memory::giveBack();
 }
 
 }  // namespace engine

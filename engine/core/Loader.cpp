@@ -1,7 +1,5 @@
 #include "engine/core/Loader.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <list>
@@ -9,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Memory.h"
 #include "engine/core/Ref.h"
 
 namespace engine::loader {
@@ -52,14 +51,6 @@ void serve(Pool& pool) {
   }
 }
 
-// While a scene loads, the heap keeps the memory that the scene before freed, for the new one's textures.
-// Once all is loaded, what the new scene did not take goes back to the system.
-void giveBackFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
-
 }  // namespace
 
 unsigned threadCount() {
@@ -70,6 +61,7 @@ unsigned threadCount() {
 void run(std::function<void()> work, std::function<void()> done, Priority priority) {
   Pool& pool = processWide<Pool>();
   const std::lock_guard lock(pool.mutex);
+  if (pool.threads.empty()) memory::keepBetweenScenes();
   while (pool.threads.size() < threadCount()) {
     pool.threads.emplace_back([&pool] { serve(pool); });
   }
@@ -106,9 +98,11 @@ void report() {
     lock.lock();
     reported = true;
   }
+  // While a scene loads, the heap keeps what the scene before freed, for the new one. What it did not take
+  // goes back once all is loaded.
   if (reported && pool.tasks.empty()) {
     lock.unlock();
-    giveBackFreedMemory();
+    memory::giveBack();
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <malloc.h>
 
 #include <bit>
 #include <utility>
@@ -172,19 +171,6 @@ Image readPixels(const Viewport& part) {
   return image;
 }
 
-// The driver keeps each texture in a block of the process's heap, made on the main thread. Once a scene is
-// gone the heap keeps that memory for the next scene's textures: into fresh pages, each upload would first
-// wait for the system to map and clear them. Blocks up to the largest atlas page come from the heap, and it
-// gives back only what is beyond the whole texture budget.
-void keepTextureMemory() {
-#ifdef __GLIBC__
-  constexpr int kHeapBlocksUpTo = 32 << 20;  // bytes, the most that the allocator takes
-  constexpr int kHeapKeepsUpTo = 128 << 20;  // bytes
-  mallopt(M_MMAP_THRESHOLD, kHeapBlocksUpTo);
-  mallopt(M_TRIM_THRESHOLD, kHeapKeepsUpTo);
-#endif
-}
-
 const GlesTexture& asGles(const Texture& texture) {
   return static_cast<const GlesTexture&>(texture);
 }
@@ -215,7 +201,6 @@ GlesBackend::GlesBackend(std::unique_ptr<GlWindow> window)
       paint_(link(kPaintShader)),
       pair_(link(kPairShader)),
       mask_(link(kMaskShader)) {
-  keepTextureMemory();
   SDL_GL_GetDrawableSize(window_->handle(), &viewport_.width, &viewport_.height);
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide_);
   // Plain OpenGL ES 2 makes smaller copies only of pictures whose sides are powers of two.
