@@ -83,7 +83,7 @@ void TextureCache::loadInBackground(const std::vector<std::string>& paths,
                                     std::function<void(const std::vector<Ref<Texture>>&)> done) {
   std::vector<Ref<Decoding>> decodings;
   for (const std::string& path : paths) decodings.push_back(decodeInBackground(path));
-  // The loader reports in order, so this comes after them all.
+  // A task without work reports after all that were given before it, so this comes after the decodings.
   loader::run({}, [decodings, done = std::move(done)] {
     std::vector<Ref<Texture>> loaded;
     for (const Ref<Decoding>& decoding : decodings) loaded.push_back(decoding->texture);
