@@ -34,8 +34,10 @@ done
 as_root=()
 if ((EUID != 0)); then
   if ! command -v sudo >/dev/null; then
+    # Root installs the packages alone: a root make would leave a build/ that this user cannot write to.
     echo "Velunia needs these Debian packages, and only root can install them: ${missing[*]}"
-    echo "Run the same make command as root, or have these packages installed, then run it again."
+    echo "Have root run this, then run the same make command again:"
+    echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
     exit 1
   fi
   as_root=(sudo)
