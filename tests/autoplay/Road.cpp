@@ -67,6 +67,11 @@ void Road::watch() {
   }
 }
 
+int Road::progress() const {
+  const LevelScript* level = running<LevelScript>();
+  return level ? level->getFinishCount() : 0;
+}
+
 int Road::wantedLevel() const {
   for (const int level : levels) {
     if (!finishedLevels.contains(level) || storedStars(level) == 0) return level;

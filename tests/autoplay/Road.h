@@ -17,6 +17,7 @@ class Road final : public Target {
   Move nextMove() override;
   bool isWon() const override;
   std::string place() const override { return lastPlace; }
+  int progress() const override;
 
  private:
   // 0 when all are won.

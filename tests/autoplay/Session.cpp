@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <utility>
 
 #include "engine/core/Director.h"
 #include "tests/autoplay/Players.h"
@@ -89,6 +90,8 @@ void Session::advance() {
 
   ++now.frame;
   ++framesWithoutProgress;
+  // A step that took many tries is still progress, and what the game does after it needs time of its own.
+  if (std::exchange(lastProgress, target.progress()) != lastProgress) framesWithoutProgress = 0;
   if (target.place() != now.place) {
     beginStep();
     ++visits[now.place];

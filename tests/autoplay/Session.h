@@ -53,6 +53,7 @@ class Session {
   int looksWaited = 0;
   int framesIdle = 0;
   int framesWithoutProgress = 0;
+  int lastProgress = 0;
   std::map<std::string, int> visits;
   Moment now;
   std::vector<Moment> stepEnds;

@@ -21,6 +21,9 @@ class Target {
 
   // Names the stretch of the way that the player is on. Being thrown out leads back to an earlier one.
   virtual std::string place() const = 0;
+  // What the game itself counts as done where the player is, such as a level's steps. A change is progress
+  // even when it comes after a gesture that the player had already made before.
+  virtual int progress() const { return 0; }
   // What went wrong with a run that nothing disturbed; empty when all is well.
   virtual std::string complaint() const { return {}; }
 };
