@@ -1,8 +1,16 @@
 #include "engine/core/Memory.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+
+#include <new>
 
 namespace engine::memory {
+namespace {
+
+constexpr size_t kOwnPagesFrom = size_t{64} << 10;  // bytes
+
+}  // namespace
 
 void keepBetweenScenes() {
 #ifdef __GLIBC__
@@ -17,6 +25,18 @@ void giveBack() {
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
+}
+
+void* takePassing(size_t bytes) {
+  if (bytes < kOwnPagesFrom) return ::operator new(bytes);
+  void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (data == MAP_FAILED) throw std::bad_alloc();
+  return data;
+}
+
+void givePassing(void* data, size_t bytes) {
+  if (bytes < kOwnPagesFrom) return ::operator delete(data);
+  munmap(data, bytes);
 }
 
 }  // namespace engine::memory

@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -48,6 +49,49 @@ bool writeAndSync(const std::string& path, std::string_view bytes) {
   return file >= 0 && finish(file, writeAll(file, bytes) && ::fsync(file) == 0);
 }
 
+// Into a string or a block that is decoded and dropped.
+template <class Bytes>
+std::optional<Bytes> readWhole(const std::string& path, std::size_t limit) {
+  // Opening a pipe without O_NONBLOCK would wait for a writer, perhaps for ever.
+  const int file = ::open(fullPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  const auto fail = [file](int reason) -> std::optional<Bytes> {
+    if (reason != 0) errno = reason;
+    finish(file, false);
+    return std::nullopt;
+  };
+  struct stat status {};
+  if (::fstat(file, &status) != 0) return fail(0);
+  if (!S_ISREG(status.st_mode)) return fail(EINVAL);
+  if (static_cast<std::uintmax_t>(status.st_size) > limit) return fail(EFBIG);
+
+  // Read straight into a block of the size that the file has, and one byte more, which tells whether it
+  // grew since. A file that grows while it is read still ends at the limit.
+  Bytes bytes;
+  bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+  std::size_t filled = 0;
+  while (true) {
+    if (filled == bytes.size()) {
+      if (filled > limit) return fail(EFBIG);
+      bytes.resize(std::min(2 * filled, limit + 1));
+    }
+    const ssize_t count = ::read(file, bytes.data() + filled, bytes.size() - filled);
+    if (count == 0) break;
+    if (count < 0 && errno != EINTR) return fail(0);
+    if (count > 0) filled += static_cast<std::size_t>(count);
+  }
+  bytes.resize(filled);
+  if (!finish(file, true)) return std::nullopt;
+  return bytes;
+}
+
+template <class Bytes>
+std::optional<Bytes> readLogged(const std::string& path) {
+  std::optional<Bytes> bytes = readWhole<Bytes>(path, kResourceLimit);
+  if (!bytes) logBadFile(path, readFailure(errno));
+  return bytes;
+}
+
 }  // namespace
 
 void setResourceDirectory(const std::string& directory) {
@@ -74,33 +118,6 @@ bool remove(const std::string& path) {
   return ::unlink(fullPath(path).c_str()) == 0;
 }
 
-std::optional<std::string> tryRead(const std::string& path, std::size_t limit) {
-  // Opening a pipe without O_NONBLOCK would wait for a writer, perhaps for ever.
-  const int file = ::open(fullPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (file < 0) return std::nullopt;
-  const auto fail = [file](int reason) -> std::optional<std::string> {
-    if (reason != 0) errno = reason;
-    finish(file, false);
-    return std::nullopt;
-  };
-  struct stat status {};
-  if (::fstat(file, &status) != 0) return fail(0);
-  if (!S_ISREG(status.st_mode)) return fail(EINVAL);
-
-  std::string bytes;
-  std::array<char, 1 << 16> chunk;
-  // A file that grows while it is read still ends at the limit.
-  while (bytes.size() <= limit) {
-    const ssize_t count = ::read(file, chunk.data(), chunk.size());
-    if (count == 0) break;
-    if (count < 0 && errno != EINTR) return fail(0);
-    if (count > 0) bytes.append(chunk.data(), count);
-  }
-  if (bytes.size() > limit) return fail(EFBIG);
-  if (!finish(file, true)) return std::nullopt;
-  return bytes;
-}
-
 std::string readFailure(int reason) {
   if (reason == EINVAL) return "not a regular file";
   if (reason == EFBIG) return "too large for a file of its kind";
@@ -108,9 +125,15 @@ std::string readFailure(int reason) {
 }
 
 std::optional<std::string> read(const std::string& path) {
-  std::optional<std::string> bytes = tryRead(path);
-  if (!bytes) logBadFile(path, readFailure(errno));
-  return bytes;
+  return readLogged<std::string>(path);
+}
+
+std::optional<memory::PassingBytes> readPassing(const std::string& path) {
+  return readLogged<memory::PassingBytes>(path);
+}
+
+std::optional<std::string> tryRead(const std::string& path, std::size_t limit) {
+  return readWhole<std::string>(path, limit);
 }
 
 bool tryWriteSafely(const std::string& path, std::string_view bytes) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Memory.h"
+
 namespace engine::files {
 
 // The host sets both before the launch.
@@ -24,6 +26,9 @@ constexpr std::size_t kResourceLimit = std::size_t{64} << 20;
 
 // The whole file. One that cannot be read is logged as a problem. Safe on any thread.
 std::optional<std::string> read(const std::string& path);
+// The same in memory that goes back to the system as soon as it is freed: for a file that is decoded and
+// dropped, such as a picture's.
+std::optional<memory::PassingBytes> readPassing(const std::string& path);
 // The same without the log line: `errno` tells why. Only a regular file of at most `limit` bytes is read:
 // anything else gives EINVAL, and a larger file EFBIG, at once and without waiting on a pipe or a device.
 std::optional<std::string> tryRead(const std::string& path, std::size_t limit = kResourceLimit);

@@ -1,10 +1,9 @@
 #include "engine/render/Image.h"
 
 #include <png.h>
-#include <sys/mman.h>
 
 #include <cstdint>
-#include <new>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
@@ -12,13 +11,12 @@
 namespace engine {
 namespace {
 
-constexpr size_t kOwnPagesFrom = size_t{1} << 20;  // bytes
 // No texture is larger. A damaged header may claim far more, which would take minutes and gigabytes to
 // decode.
 constexpr std::uint32_t kLongestSide = 8192;
 
 // The size that the header claims, read before anything is decoded.
-bool claimsASaneSize(const std::string& bytes) {
+bool claimsASaneSize(std::string_view bytes) {
   constexpr size_t kWidthAt = 16;  // after the signature, the length and the name of the header chunk
   if (bytes.size() < kWidthAt + 8) return true;  // too short to be whole, as the decoder tells
   const auto side = [&](size_t at) {
@@ -32,34 +30,19 @@ bool claimsASaneSize(const std::string& bytes) {
 
 }  // namespace
 
-namespace picture_memory {
-
-void* take(size_t bytes) {
-  if (bytes < kOwnPagesFrom) return ::operator new(bytes);
-  void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (data == MAP_FAILED) throw std::bad_alloc();
-  return data;
-}
-
-void give(void* data, size_t bytes) {
-  if (bytes < kOwnPagesFrom) return ::operator delete(data);
-  munmap(data, bytes);
-}
-
-}  // namespace picture_memory
-
 std::optional<Image> Image::load(const std::string& path) {
-  const std::optional<std::string> bytes = files::read(path);
-  if (!bytes) return std::nullopt;
-  if (!claimsASaneSize(*bytes)) {
+  const std::optional<memory::PassingBytes> file = files::readPassing(path);
+  if (!file) return std::nullopt;
+  const std::string_view bytes(file->data(), file->size());
+  if (!claimsASaneSize(bytes)) {
     logBadFile(path, "not a PNG picture of a size that a texture can have");
     return std::nullopt;
   }
   // The decoder would take a file cut after its last pixels for whole.
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
-  if (!bytes->ends_with("IEND\xAE\x42\x60\x82") ||
-      !png_image_begin_read_from_memory(&png, bytes->data(), bytes->size())) {
+  if (!bytes.ends_with("IEND\xAE\x42\x60\x82") ||
+      !png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
     logBadFile(path, "not a whole PNG picture");
     return std::nullopt;
   }

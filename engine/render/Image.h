@@ -7,31 +7,12 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Memory.h"
 
 namespace engine {
 
-// A picture lives only until it is drawn into a texture. When it is large, its memory has pages of its own,
-// which go back to the system as soon as it is freed, and the heap keeps its room for what lives longer.
-namespace picture_memory {
-void* take(size_t bytes);
-void give(void* data, size_t bytes);
-}  // namespace picture_memory
-
-template <class T>
-struct PictureMemory {
-  using value_type = T;
-
-  PictureMemory() = default;
-  template <class Other>
-  explicit(false) PictureMemory(const PictureMemory<Other>& /*other*/) {}
-
-  T* allocate(size_t count) { return static_cast<T*>(picture_memory::take(count * sizeof(T))); }
-  void deallocate(T* data, size_t count) { picture_memory::give(data, count * sizeof(T)); }
-
-  bool operator==(const PictureMemory& /*other*/) const = default;
-};
-
-using Pixels = std::vector<Color, PictureMemory<Color>>;
+// A picture lives only until it is drawn into a texture.
+using Pixels = std::vector<Color, memory::Passing<Color>>;
 
 struct Image {
   int width = 0;

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "tests/support/EngineTest.h"
 
@@ -42,10 +44,29 @@ TEST_F(FilesTest, ReadsOnlyARegularFileOfBoundedSizeAndNeverWaits) {
     EXPECT_EQ(errno, c.reason);
     if (c.reason == EFBIG) continue;  // the resources' limit is far larger
     EXPECT_EQ(files::read(path), std::nullopt);
-    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(path)));
+    EXPECT_EQ(files::readPassing(path), std::nullopt);
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(path), HasSubstr(path)));
   }
   writeFile("at the limit", std::string(100, 'x'));
   EXPECT_EQ(files::tryRead(inSandbox("at the limit"), 100), std::string(100, 'x'));
+}
+
+// The size that the system reports is only where reading starts: files under /proc say they are empty.
+TEST_F(FilesTest, ReadsAFileWholeWhateverSizeItReports) {
+  std::string large(300 << 10, '\0');
+  for (size_t index = 0; index < large.size(); ++index) large[index] = static_cast<char>(index * 7 % 251);
+  writeFile("large", large);
+  const std::optional<memory::PassingBytes> passing = files::readPassing(inSandbox("large"));
+  ASSERT_TRUE(passing);
+  EXPECT_EQ(std::string(passing->begin(), passing->end()), large);
+  EXPECT_EQ(files::tryRead(inSandbox("large")), large);
+
+  std::ifstream stream("/proc/self/cmdline");
+  const std::string arguments{std::istreambuf_iterator<char>(stream), {}};
+  ASSERT_GT(arguments.size(), 1u);
+  EXPECT_EQ(files::tryRead("/proc/self/cmdline"), arguments);
+  EXPECT_EQ(files::tryRead("/proc/self/cmdline", arguments.size() - 1), std::nullopt);
+  EXPECT_EQ(errno, EFBIG);
 }
 
 TEST_F(FilesTest, SetsAsideUnderANewNumberAndNeverReplacesAnother) {
