@@ -3,12 +3,18 @@
 #include <malloc.h>
 #include <sys/mman.h>
 
+#include <cstdint>
 #include <new>
 
 namespace engine::memory {
 namespace {
 
+// The address sanitizer checks only blocks of the heap, and a picture's file is outside input.
+#ifdef __SANITIZE_ADDRESS__
+constexpr size_t kOwnPagesFrom = SIZE_MAX;
+#else
 constexpr size_t kOwnPagesFrom = size_t{64} << 10;  // bytes
+#endif
 
 }  // namespace
 
