@@ -91,7 +91,9 @@ void Session::advance() {
   ++now.frame;
   ++framesWithoutProgress;
   // A step that took many tries is still progress, and what the game does after it needs time of its own.
-  if (std::exchange(lastProgress, target.progress()) != lastProgress) framesWithoutProgress = 0;
+  const int progress = target.progress();
+  if (progress != lastProgress) framesWithoutProgress = 0;
+  lastProgress = progress;
   if (target.place() != now.place) {
     beginStep();
     ++visits[now.place];
