@@ -1,5 +1,7 @@
 #include "Classes/QVGestureRecognizer.h"
 
+#include "Classes/widgets/BackStack.h"
+#include "Classes/widgets/CoverLayer.h"
 #include "engine/input/Input.h"
 
 namespace {
@@ -13,6 +15,15 @@ constexpr std::size_t kFewestLoopPoints = 4;
 bool goesAgainst(GestureRecognizerDetectType type, Vec2 step) {
   return (type == DETECT_LEFT && step.x > 0) || (type == DETECT_RIGHT && step.x < 0) ||
          (type == DETECT_UP && step.y < 0) || (type == DETECT_DOWN && step.y > 0);
+}
+
+bool isUnderCover(const Node& node) {
+  const CoverLayer* top = BackStack::getInstance()->getTopBackLayer();
+  if (!top) return false;
+  for (const Node* inside = &node; inside; inside = inside->parent()) {
+    if (inside == top) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -36,7 +47,7 @@ bool QVGestureRecognizer::isListening() const {
   if (!touchListener.isEnabled()) return false;
   if (!shownNode) return true;
   const Ref<Node> node = shownNode->lock();
-  return node && node->isOnStage() && node->isShown() && !node->isCollapsed();
+  return node && node->isOnStage() && node->isShown() && !node->isCollapsed() && !isUnderCover(*node);
 }
 
 bool QVGestureRecognizer::onTouchBegan(const Touch& touch) {

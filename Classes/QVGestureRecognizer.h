@@ -39,7 +39,8 @@ class QVGestureRecognizer final {
   // The callback may drop the recognizer.
   void setGestureRecognizerCallBack(GestureCallback function) { callback = std::move(function); }
 
-  // From now on it takes no touch, and reports no stroke, while that node is hidden, at scale 0 or off stage.
+  // From now on it takes no touch, and reports no stroke, while that node is hidden, at scale 0, off stage,
+  // or under a cover that it is not part of: the cover's buttons come first.
   void listenOnlyWhileShown(Node& node) { shownNode = refTo(node); }
 
  private:

@@ -1,5 +1,6 @@
 #include "Classes/QVGestureRecognizer.h"
 
+#include "Classes/widgets/CoverLayer.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -101,6 +102,32 @@ TEST_F(GestureRecognizer, TakesNoTouchWhileItsNodeIsNotShown) {
   swipe();
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(sceneTouches, 3);
+}
+
+// A card that opened while a finger still worked the level below must answer its buttons.
+TEST_F(GestureRecognizer, LeavesTheTouchesToACoverOverItsNode) {
+  const auto level = show(Node::create());
+  recognizer->listenOnlyWhileShown(*level);
+  const auto card = show(CoverLayer::create());
+  const auto button = Node::create();
+  card->addChild(button);
+  int buttonTouches = 0;
+  button->listen(TouchListener{.onBegan = [&](const Touch&) { return ++buttonTouches > 0; }});
+  swipe();
+  EXPECT_EQ(reports, 0);
+  EXPECT_EQ(buttonTouches, 1);
+
+  // A cover that holds the node is no cover over it.
+  recognizer->listenOnlyWhileShown(*button);
+  swipe();
+  EXPECT_EQ(reports, 1);
+
+  recognizer->listenOnlyWhileShown(*level);
+  card->closeCoverLayer();
+  swipe();
+  EXPECT_EQ(reports, 2);
+  EXPECT_EQ(buttonTouches, 1);
+  EXPECT_EQ(sceneTouches, 0);
 }
 
 }  // namespace
