@@ -40,7 +40,9 @@ bool Session::play() {
         camera.shoot("won");
         return true;
       } else {
+        // The chaos that is left is spent on a won target, where there is nothing to make progress with.
         chaos.hurry();
+        framesWithoutProgress = 0;
       }
     }
     advance();
