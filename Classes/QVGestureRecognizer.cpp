@@ -19,11 +19,7 @@ bool goesAgainst(GestureRecognizerDetectType type, Vec2 step) {
 
 bool isUnderCover(const Node& node) {
   const CoverLayer* top = BackStack::getInstance()->getTopBackLayer();
-  if (!top) return false;
-  for (const Node* inside = &node; inside; inside = inside->parent()) {
-    if (inside == top) return false;
-  }
-  return true;
+  return top && !node.isWithin(*top);
 }
 
 }  // namespace

@@ -18,10 +18,6 @@ Listener* hearing(Registration& registration) {
   return registration.node && registration.node->isPaused() ? nullptr : listener;
 }
 
-bool isWithin(const Node* node, const Node& root) {
-  return node && (node == &root || isWithin(node->parent(), root));
-}
-
 void tellEnd(Registration& claim, const Touch& touch, bool cancelled) {
   if (!isPresent(claim)) return;
   const TouchListener& listener = std::get<TouchListener>(claim.listener);
@@ -245,7 +241,7 @@ void Input::cancelTouchForOthers(int id, const Node& keeper) {
 void Input::cancelTouchesWithin(const Node& root) {
   for (const Ref<Finger>& finger : std::vector(fingers_)) {
     for (Ref<Registration>& claim : finger->claims) {
-      if (!claim || !isPresent(*claim) || !isWithin(claim->node, root)) continue;
+      if (!claim || !isPresent(*claim) || !claim->node || !claim->node->isWithin(root)) continue;
       tellEnd(*std::exchange(claim, nullptr), finger->touch, true);
     }
   }

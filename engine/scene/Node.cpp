@@ -83,6 +83,13 @@ void Node::setZ(int z) {
   if (parent_) parent_->insertChild(parent_->takeChild(*this));
 }
 
+bool Node::isWithin(const Node& root) const {
+  for (const Node* node = this; node; node = node->parent_) {
+    if (node == &root) return true;
+  }
+  return false;
+}
+
 Node* Node::findChild(std::string_view name) const {
   for (const Ref<Node>& child : children_) {
     if (child->name_ == name) return child.get();

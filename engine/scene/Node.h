@@ -42,6 +42,8 @@ class Node : public std::enable_shared_from_this<Node> {
   Ref<Node> detach();
 
   Node* parent() const { return parent_; }
+  // Whether it is `root` or lies anywhere below it.
+  bool isWithin(const Node& root) const;
   // In drawing order: by z, and equal z in order of arrival.
   const std::vector<Ref<Node>>& children() const { return children_; }
   bool isOnStage() const { return onStage_; }
