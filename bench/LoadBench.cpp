@@ -51,8 +51,8 @@ void throughEngine(benchmark::State& state, int level) {
   measure(state, [&] {
     size_t loaded = 0;
     for (const std::string& path : list) armatures().loadInBackground(path, [&](float) { ++loaded; });
-    // As the game does, it steps on while the loader works, and so draws the pictures decoded so far into
-    // textures while it decodes the others.
+    // As the game does, it steps on while the loader works, and so copies the rows decoded so far into their
+    // textures while the loader decodes the rest.
     while (loaded < list.size()) {
       director().step(kFrame);
       std::this_thread::sleep_for(kPoll);
@@ -69,8 +69,7 @@ void decodeOnly(benchmark::State& state, int level) {
   const std::set<std::string> pictures = picturesOf(LEVEL_RESOURCE_LISTS.levels[level]);
   measure(state, [&] {
     for (const std::string& picture : pictures) {
-      loader::run([&picture] { benchmark::DoNotOptimize(Image::load(picture)); }, {},
-                  decodingPriority(picture));
+      loader::run([&picture] { benchmark::DoNotOptimize(Image::load(picture)); }, {}, byFileSize(picture));
     }
     loader::wait();
   });

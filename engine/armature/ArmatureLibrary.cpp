@@ -1,7 +1,11 @@
 #include "engine/armature/ArmatureLibrary.h"
 
+#include <utility>
+
 #include "engine/armature/ArmatureFile.h"
 #include "engine/core/Loader.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -14,6 +18,9 @@ struct ArmatureLibrary::Loading {
   WeakRef<Entry> entry;  // gone if the file is unloaded meanwhile
   Progress progress;
   Ref<ArmatureFile> file;
+  std::vector<Ref<const Atlas::Index>> indexes;  // of the file's atlases
+  bool read = false;
+  bool picturesAsked = false;
   size_t atlasesDue = 0;
   bool finished = false;
 };
@@ -31,8 +38,18 @@ bool ArmatureLibrary::load(const std::string& path) {
 void ArmatureLibrary::loadInBackground(const std::string& path, Progress progress) {
   const auto loading = std::make_shared<Loading>(Loading{addEntry(path), std::move(progress)});
   batch_.push_back(loading);
-  loader::run([loading, path] { loading->file = ArmatureFile::read(path); },
-              [this, loading] { loadAtlases(loading); });
+  loader::run(
+      [loading, path] {
+        loading->file = ArmatureFile::read(path);
+        if (!loading->file) return;
+        std::ranges::transform(loading->file->atlasPaths, std::back_inserter(loading->indexes),
+                               &Atlas::readIndex);
+      },
+      [this, loading] {
+        loading->read = true;
+        loadPicturesOnceAllAreRead(loading);
+      },
+      loader::kFindingWork + byFileSize(path));
 }
 
 void ArmatureLibrary::unload(const std::string& path) {
@@ -66,12 +83,26 @@ Ref<ArmatureLibrary::Entry> ArmatureLibrary::addEntry(const std::string& path) {
   return entries_.back();
 }
 
+// Only then does the loader know all the pictures, and so can start the largest first. One that started
+// late would keep the whole batch waiting.
+void ArmatureLibrary::loadPicturesOnceAllAreRead(const Ref<Loading>& loading) {
+  std::vector<Ref<Loading>> due;
+  if (std::ranges::count(batch_, loading) == 0) {
+    due.push_back(loading);
+  } else if (std::ranges::all_of(batch_, &Loading::read)) {
+    for (const Ref<Loading>& each : batch_) {
+      if (!std::exchange(each->picturesAsked, true)) due.push_back(each);
+    }
+  }
+  for (const Ref<Loading>& each : due) loadAtlases(each);
+}
+
 void ArmatureLibrary::loadAtlases(const Ref<Loading>& loading) {
   if (loading->file && !loading->entry.expired()) loading->atlasesDue = loading->file->atlases.size();
   const size_t count = loading->atlasesDue;
   if (count == 0) return finish(*loading);
   for (size_t i = 0; i < count; ++i) {
-    Atlas::loadInBackground(loading->file->atlasPaths[i], [this, loading, i](Ref<Atlas> atlas) {
+    Atlas::loadPages(loading->file->atlasPaths[i], loading->indexes[i], [this, loading, i](Ref<Atlas> atlas) {
       loading->file->atlases[i] = std::move(atlas);
       if (--loading->atlasesDue == 0) finish(*loading);
     });

@@ -37,6 +37,7 @@ class ArmatureLibrary {
   struct Loading;
 
   Ref<Entry> addEntry(const std::string& path);
+  void loadPicturesOnceAllAreRead(const Ref<Loading>& loading);
   void loadAtlases(const Ref<Loading>& loading);
   void finish(Loading& loading);
   void publishFrames() const;

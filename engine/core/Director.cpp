@@ -43,6 +43,7 @@ void Director::step(float seconds) {
   advanceWallClock(seconds);
   input().deliver();
   if (animating_) {
+    textures().copyDecodedRows();
     loader::report();
     updateNodes(seconds);
     advanceTransition(seconds);

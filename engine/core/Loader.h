@@ -11,6 +11,8 @@ namespace engine::loader {
 // given first. Work that finds more work, such as reading an index, goes before the rest.
 using Priority = std::size_t;
 constexpr Priority kSoonest = std::numeric_limits<Priority>::max();
+// Above any file's size in bytes, which larger work adds to its priority to start sooner.
+constexpr Priority kFindingWork = kSoonest / 2;
 
 // Runs `work` on one of several loader threads, and then `done` on the main thread, in the first `step` after
 // it. A task without work reports only after all that were given before it, and so can gather what they made.

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Loader.h"
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/render/Texture.h"
@@ -18,34 +17,19 @@ struct Piece {
   Rect box;
 };
 
-struct Index {
+}  // namespace
+
+struct Atlas::Index {
   std::vector<std::string> pages;
   std::vector<Piece> pieces;
 };
+
+namespace {
 
 using Atlases = std::map<std::string, WeakRef<Atlas>>;
 
 Rect rectOf(const nlohmann::json& numbers) {
   return {{numbers.at(0), numbers.at(1)}, {numbers.at(2), numbers.at(3)}};
-}
-
-std::optional<Index> readIndex(const std::string& path) {
-  const std::optional<std::string> text = files::read(path);
-  if (!text) return std::nullopt;
-  try {
-    const auto json = nlohmann::json::parse(*text);
-    Index index{json.at("pages").get<std::vector<std::string>>()};
-    for (const auto& [id, piece] : json.at("pieces").items()) {
-      const size_t page = piece.at("page");
-      if (page >= index.pages.size()) throw std::out_of_range(id + " lies on no page");
-      index.pieces.push_back(
-          {id, page, rectOf(piece.at("pixels")), rectOf(piece.at("ink")), rectOf(piece.at("box"))});
-    }
-    return index;
-  } catch (const std::exception& error) {
-    logBadFile(path, error.what());
-    return std::nullopt;
-  }
 }
 
 Ref<SpriteFrame> frameOf(const std::string& path, const Piece& piece, const Ref<Texture>& page) {
@@ -63,7 +47,8 @@ Ref<Atlas> findAlive(const std::string& path) {
   return processWide<Atlases>()[path].lock();
 }
 
-Ref<Atlas> assemble(const std::string& path, const Index& index, const std::vector<Ref<Texture>>& pages) {
+Ref<Atlas> assemble(const std::string& path, const Atlas::Index& index,
+                    const std::vector<Ref<Texture>>& pages) {
   if (Ref<Atlas> alive = findAlive(path)) return alive;
   if (std::count(pages.begin(), pages.end(), nullptr) > 0) return nullptr;
   auto atlas = std::make_shared<Atlas>();
@@ -80,21 +65,38 @@ Ref<Atlas> assemble(const std::string& path, const Index& index, const std::vect
 
 Ref<Atlas> Atlas::load(const std::string& path) {
   if (Ref<Atlas> alive = findAlive(path)) return alive;
-  const std::optional<Index> index = readIndex(path);
+  const Ref<const Index> index = readIndex(path);
   if (!index) return nullptr;
   std::vector<Ref<Texture>> pages;
   for (const std::string& page : index->pages) pages.push_back(textures().load(page));
   return assemble(path, *index, pages);
 }
 
-void Atlas::loadInBackground(const std::string& path, std::function<void(Ref<Atlas>)> done) {
-  const auto index = std::make_shared<std::optional<Index>>();
-  const auto loadPages = [path, index, done = std::move(done)] {
-    if (!*index) return done(nullptr);
-    textures().loadInBackground(
-        (*index)->pages, [path, index, done](const auto& pages) { done(assemble(path, **index, pages)); });
-  };
-  loader::run([path, index] { *index = readIndex(path); }, loadPages);
+Ref<const Atlas::Index> Atlas::readIndex(const std::string& path) {
+  const std::optional<std::string> text = files::read(path);
+  if (!text) return nullptr;
+  try {
+    const auto json = nlohmann::json::parse(*text);
+    auto index = std::make_shared<Index>(Index{json.at("pages").get<std::vector<std::string>>()});
+    for (const auto& [id, piece] : json.at("pieces").items()) {
+      const size_t page = piece.at("page");
+      if (page >= index->pages.size()) throw std::out_of_range(id + " lies on no page");
+      index->pieces.push_back(
+          {id, page, rectOf(piece.at("pixels")), rectOf(piece.at("ink")), rectOf(piece.at("box"))});
+    }
+    return index;
+  } catch (const std::exception& error) {
+    logBadFile(path, error.what());
+    return nullptr;
+  }
+}
+
+void Atlas::loadPages(const std::string& path, const Ref<const Index>& index,
+                      std::function<void(Ref<Atlas>)> done) {
+  if (!index) return done(nullptr);
+  textures().loadInBackground(index->pages, [path, index, done = std::move(done)](const auto& pages) {
+    done(assemble(path, *index, pages));
+  });
 }
 
 Ref<SpriteFrame> Atlas::frame(const std::string& id) const {

@@ -242,6 +242,11 @@ Ref<Texture> GlesBackend::createTexture(const Image& image) {
   return std::make_shared<GlesTexture>(window_, image.width, image.height, image.pixels.data(), mipmaps_);
 }
 
+Ref<Texture> GlesBackend::createTexture(int width, int height) {
+  if (!canHold(width, height)) return nullptr;
+  return std::make_shared<GlesTexture>(window_, width, height, nullptr, mipmaps_);
+}
+
 Ref<Texture> GlesBackend::createTarget(int width, int height) {
   if (!canHold(width, height)) return nullptr;
   auto target = std::make_shared<GlesTexture>(window_, width, height, nullptr, mipmaps_);

@@ -41,6 +41,7 @@ class GlesBackend final : public RenderBackend {
   void waitUntilDrawn() const;
 
   Ref<Texture> createTexture(const Image& image) override;
+  Ref<Texture> createTexture(int width, int height) override;
   Ref<Texture> createTarget(int width, int height) override;
   void drawFrame(const DrawList& list) override;
   void drawInto(Texture& target, const DrawList& list, std::optional<Color> clearTo) override;

@@ -29,6 +29,13 @@ GlesTexture::~GlesTexture() {
   glDeleteTextures(1, &texture_);
 }
 
+void GlesTexture::replaceRows(int first, int count, const Color* pixels) {
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width(), count, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  mipmapsAreStale_ = true;
+}
+
 void GlesTexture::bindAsSource(bool withMipmaps) const {
   glBindTexture(GL_TEXTURE_2D, texture_);
   const bool mipmaps = withMipmaps && mipmapped_;

@@ -14,6 +14,8 @@ class GlesTexture final : public Texture {
   GlesTexture(const Ref<GlWindow>& window, int width, int height, const Color* pixels, bool mipmapped);
   ~GlesTexture() override;
 
+  void replaceRows(int first, int count, const Color* pixels) override;
+
   // Makes it the one that is drawn from, by itself or with its smaller copies, which are made when
   // they are first needed.
   void bindAsSource(bool withMipmaps) const;

@@ -2,7 +2,10 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <csetjmp>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -28,9 +31,81 @@ bool claimsASaneSize(std::string_view bytes) {
   return side(kWidthAt) <= kLongestSide && side(kWidthAt + 4) <= kLongestSide;
 }
 
+// Rows are told of in bands of at least this many pixels, a quarter of a megabyte.
+constexpr int kPixelsPerBand = 1 << 16;
+
+// Decodes one file in memory to four bytes a pixel. A fault of the file jumps back to where the step that
+// met it began, past the frames between, and so none of those holds anything that needs destroying.
+class Decoder {
+ public:
+  explicit Decoder(std::string_view bytes)
+      : bytes_(bytes), png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &fail, &ignore)) {
+    if (png_) info_ = png_create_info_struct(png_);
+  }
+  ~Decoder() { png_destroy_read_struct(&png_, &info_, nullptr); }
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+
+  // False when the header is damaged.
+  bool readHeader(int& width, int& height) {
+    if (!info_ || setjmp(png_jmpbuf(png_))) return false;
+    png_set_read_fn(png_, this, &read);
+    png_read_info(png_, info_);
+    png_set_expand(png_);
+    png_set_scale_16(png_);
+    png_set_gray_to_rgb(png_);
+    png_set_add_alpha(png_, 0xff, PNG_FILLER_AFTER);
+    passes_ = png_set_interlace_handling(png_);
+    png_read_update_info(png_, info_);
+    width = static_cast<int>(png_get_image_width(png_, info_));
+    height = static_cast<int>(png_get_image_height(png_, info_));
+    return png_get_rowbytes(png_, info_) == sizeof(Color) * width;
+  }
+
+  // False when the rows are damaged, or the end.
+  bool readRows(Image& image, const Image::Progress& progress) {
+    if (setjmp(png_jmpbuf(png_))) return false;
+    decodeRows(image, progress);
+    return true;
+  }
+
+ private:
+  static void fail(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+  static void ignore(png_structp /*png*/, png_const_charp /*message*/) {}
+
+  static void read(png_structp png, png_bytep into, size_t count) {
+    auto& decoder = *static_cast<Decoder*>(png_get_io_ptr(png));
+    if (count > decoder.bytes_.size() - decoder.at_) png_error(png, "the file ends too soon");
+    std::memcpy(into, decoder.bytes_.data() + decoder.at_, count);
+    decoder.at_ += count;
+  }
+
+  void decodeRows(Image& image, const Image::Progress& progress) {
+    const auto row = [&image](int y) {
+      return reinterpret_cast<png_bytep>(image.pixels.data() + static_cast<size_t>(y) * image.width);
+    };
+    // Of a picture that is stored interlaced, no row is whole before the last pass.
+    for (int pass = 1; pass < passes_; ++pass) {
+      for (int y = 0; y < image.height; ++y) png_read_row(png_, row(y), nullptr);
+    }
+    const int band = std::max(1, kPixelsPerBand / image.width);
+    for (int y = 0; y < image.height; ++y) {
+      png_read_row(png_, row(y), nullptr);
+      if (progress && (y + 1) % band == 0) progress(image, y + 1);
+    }
+    png_read_end(png_, nullptr);
+  }
+
+  std::string_view bytes_;
+  size_t at_ = 0;
+  png_structp png_;
+  png_infop info_ = nullptr;
+  int passes_ = 1;
+};
+
 }  // namespace
 
-std::optional<Image> Image::load(const std::string& path) {
+std::optional<Image> Image::load(const std::string& path, const Progress& progress) {
   const std::optional<memory::PassingBytes> file = files::readPassing(path);
   if (!file) return std::nullopt;
   const std::string_view bytes(file->data(), file->size());
@@ -39,18 +114,17 @@ std::optional<Image> Image::load(const std::string& path) {
     return std::nullopt;
   }
   // The decoder would take a file cut after its last pixels for whole.
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!bytes.ends_with("IEND\xAE\x42\x60\x82") ||
-      !png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+  Decoder decoder(bytes);
+  int width = 0;
+  int height = 0;
+  if (!bytes.ends_with("IEND\xAE\x42\x60\x82") || !decoder.readHeader(width, height)) {
     logBadFile(path, "not a whole PNG picture");
     return std::nullopt;
   }
-  png.format = PNG_FORMAT_RGBA;
-  Image image{static_cast<int>(png.width), static_cast<int>(png.height),
-              Pixels(static_cast<size_t>(png.width) * png.height)};
-  // Rows of four-byte pixels have no padding.
-  if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+  Image image{width, height, Pixels(static_cast<size_t>(width) * height)};
+  if (progress) progress(image, 0);
+  if (!decoder.readRows(image, progress)) {
+    if (progress) progress(image, 0);
     logBadFile(path, "not a whole PNG picture");
     return std::nullopt;
   }

@@ -7,6 +7,7 @@ namespace {
 class NullTexture final : public Texture {
  public:
   NullTexture(int width, int height) : Texture(width, height, sizeof(Color) * width * height * 4 / 3) {}
+  void replaceRows(int /*first*/, int /*count*/, const Color* /*pixels*/) override {}
 };
 
 struct Slot {
@@ -17,6 +18,10 @@ struct Slot {
 
 Ref<Texture> NullBackend::createTexture(const Image& image) {
   return std::make_shared<NullTexture>(image.width, image.height);
+}
+
+Ref<Texture> NullBackend::createTexture(int width, int height) {
+  return std::make_shared<NullTexture>(width, height);
 }
 
 Ref<Texture> NullBackend::createTarget(int width, int height) {

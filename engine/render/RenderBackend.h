@@ -14,8 +14,10 @@ class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
 
-  // Each is empty, and logged, on failure. A target can be drawn into, and is clear at first.
+  // Each is empty, and logged, on failure. A picture whose pixels are still to come has undefined content
+  // until its rows are replaced. A target can be drawn into, and is clear at first.
   virtual Ref<Texture> createTexture(const Image& image) = 0;
+  virtual Ref<Texture> createTexture(int width, int height) = 0;
   virtual Ref<Texture> createTarget(int width, int height) = 0;
 
   // The list's area fills the frame, or the target.
@@ -29,6 +31,7 @@ class RenderBackend {
 class NullBackend final : public RenderBackend {
  public:
   Ref<Texture> createTexture(const Image& image) override;
+  Ref<Texture> createTexture(int width, int height) override;
   Ref<Texture> createTarget(int width, int height) override;
   void drawFrame(const DrawList& list) override { drawCalls_ = list.drawCalls(); }
   void drawInto(Texture& /*target*/, const DrawList& /*list*/, std::optional<Color> /*clearTo*/) override {}

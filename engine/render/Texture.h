@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Loader.h"
 #include "engine/core/Ref.h"
@@ -26,6 +27,9 @@ class Texture {
 
   int width() const { return width_; }
   int height() const { return height_; }
+
+  // Replaces `count` rows from row `first` on, which is 0 at the top, with `pixels`.
+  virtual void replaceRows(int first, int count, const Color* pixels) = 0;
 
   // Of all textures that are alive.
   static size_t bytesInUse();
@@ -50,6 +54,10 @@ class TextureCache {
   void loadInBackground(const std::vector<std::string>& paths,
                         std::function<void(const std::vector<Ref<Texture>>&)> done);
 
+  // Copies the rows that the loader has decoded since the last step into their textures, so that little is
+  // left to copy when a large picture is done. The director's.
+  void copyDecodedRows();
+
   // The next load reads the file anew; those who hold the texture keep it.
   void remove(const std::string& path);
   // Forgets the files whose textures have gone.
@@ -63,16 +71,18 @@ class TextureCache {
 
   Ref<Texture> findAlive(const std::string& path) const;
   Ref<Texture> adopt(const std::string& path, const Image& image);
+  Ref<Texture> adopt(const std::string& path, Decoding& decoding);
   Ref<Decoding> decodeInBackground(const std::string& path);
 
   std::map<std::string, WeakRef<Texture>> entries_;
   std::map<std::string, WeakRef<Decoding>> decodings_;
+  std::vector<Ref<Decoding>> unfinished_;  // in the order in which they were asked for
 };
 
 TextureCache& textures();
 
-// A larger picture file takes longer to decode, and so the loader starts it sooner: the last to be done
-// should not be a large one that started late.
-loader::Priority decodingPriority(const std::string& path);
+// A larger file takes longer to read or decode, and so the loader starts it sooner: the last to be done
+// should not be a large one that started late. The file's size in bytes.
+loader::Priority byFileSize(const std::string& path);
 
 }  // namespace engine

@@ -141,6 +141,30 @@ TEST_F(Gles, DrawsABatchOfMoreQuadsThanItsIndicesReach) {
   EXPECT_THAT(colorAt(backend->readFrame(), kSquare.centre(), kFrameArea), LooksLike(kGreen));
 }
 
+TEST_F(Gles, APictureFromTheLoaderIsWholeThoughItsRowsCameInBands) {
+  // Tall enough for several bands, and no two rows alike.
+  Image picture{64, 4000, {}};
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      picture.pixels.push_back(
+          {static_cast<uint8_t>(y), static_cast<uint8_t>(y >> 8), static_cast<uint8_t>(x * 4), 255});
+    }
+  }
+  const std::string whole = picture.toPng();
+  std::string damaged = whole;
+  damaged[damaged.size() * 9 / 10] ^= 0x55;
+
+  std::vector<Ref<Texture>> loaded;
+  textures().loadInBackground({writeFile("whole.png", whole), writeFile("damaged.png", damaged)},
+                              [&loaded](const auto& textures) { loaded = textures; });
+  step(3);
+  ASSERT_EQ(loaded.size(), 2u);
+  ASSERT_TRUE(loaded[0]);
+  EXPECT_TRUE(backend->read(*loaded[0]).pixels == picture.pixels);
+  EXPECT_FALSE(loaded[1]);
+  EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("damaged.png")));
+}
+
 TEST_F(Gles, RefusesAPictureThatTheDriverCannotHold) {
   EXPECT_FALSE(backend->createTexture({100000, 1, Pixels(100000, kRed)}));
   EXPECT_THAT(takeProblems(), testing::SizeIs(1));
