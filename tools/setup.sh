@@ -13,7 +13,7 @@ packages=(
   # The game
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev libpng-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-  libtinyxml2-dev nlohmann-json3-dev libcli11-dev
+  libtinyxml2-dev nlohmann-json3-dev libsimdjson-dev libcli11-dev
   # The baker: pictures and fonts
   librsvg2-dev libstb-dev libfreetype-dev fonts-quicksand fonts-dseg
   # The baker: music, effects and voices

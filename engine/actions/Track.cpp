@@ -1,20 +1,21 @@
 #include "engine/actions/Track.h"
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "engine/files/BakedJson.h"
 
 namespace engine {
 namespace {
 
-Track readTrack(const nlohmann::json& object, const char* field) {
+Track readTrack(baked::Value object, const char* field) {
   Track track;
-  if (!object.contains(field)) return track;
-  for (const nlohmann::json& key : object.at(field)) {
-    const float time = key.at(0);
-    const std::optional<Ease> ease = easeNamed(key.at(3).get<std::string>());
+  if (!baked::has(object, field)) return track;
+  for (const baked::Value key : baked::List(object[field])) {
+    const float time = baked::number(key.at(0));
+    const std::optional<Ease> ease = easeNamed(baked::text(key.at(3)));
     if (!ease) throw std::runtime_error("a key has an unknown easing");
     if (!track.isEmpty() && time < track.keys.back().time) throw std::runtime_error("keys are out of order");
-    track.keys.push_back({time, {key.at(1), key.at(2)}, *ease});
+    track.keys.push_back({time, {baked::number(key.at(1)), baked::number(key.at(2))}, *ease});
   }
   return track;
 }
@@ -30,7 +31,7 @@ Vec2 Track::at(float time, Vec2 otherwise) const {
   return mix(last.value, next->value, eased(next->ease, (time - last.time) / (next->time - last.time)));
 }
 
-PoseTracks PoseTracks::read(const nlohmann::json& object) {
+PoseTracks PoseTracks::read(const simdjson::dom::element& object) {
   return {readTrack(object, "move"), readTrack(object, "rotate"), readTrack(object, "scale"),
           readTrack(object, "opacity")};
 }

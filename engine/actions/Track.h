@@ -1,11 +1,14 @@
 // Values that go from key to key over time, as the baker writes them for rigs and layouts.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "engine/actions/Ease.h"
 #include "engine/core/Geometry.h"
+
+namespace simdjson::dom {
+class element;
+}
 
 namespace engine {
 
@@ -32,7 +35,7 @@ struct PoseTracks {
 
   // Reads those four fields of an object, each a list of `[time, x, y, easing]`. Throws a `std::exception`
   // for the file's reader to report.
-  static PoseTracks read(const nlohmann::json& object);
+  static PoseTracks read(const simdjson::dom::element& object);
 };
 
 }  // namespace engine

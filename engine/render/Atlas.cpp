@@ -1,8 +1,7 @@
 #include "engine/render/Atlas.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
+#include "engine/files/BakedJson.h"
 #include "engine/files/Files.h"
 #include "engine/render/Texture.h"
 
@@ -28,8 +27,9 @@ namespace {
 
 using Atlases = std::map<std::string, WeakRef<Atlas>>;
 
-Rect rectOf(const nlohmann::json& numbers) {
-  return {{numbers.at(0), numbers.at(1)}, {numbers.at(2), numbers.at(3)}};
+Rect rectOf(baked::Value numbers) {
+  using baked::number;
+  return {{number(numbers.at(0)), number(numbers.at(1))}, {number(numbers.at(2)), number(numbers.at(3))}};
 }
 
 Ref<SpriteFrame> frameOf(const std::string& path, const Piece& piece, const Ref<Texture>& page) {
@@ -76,13 +76,16 @@ Ref<const Atlas::Index> Atlas::readIndex(const std::string& path) {
   const std::optional<std::string> text = files::read(path);
   if (!text) return nullptr;
   try {
-    const auto json = nlohmann::json::parse(*text);
-    auto index = std::make_shared<Index>(Index{json.at("pages").get<std::vector<std::string>>()});
-    for (const auto& [id, piece] : json.at("pieces").items()) {
-      const size_t page = piece.at("page");
+    const baked::Document document(*text);
+    const baked::Value json = document.root();
+    auto index = std::make_shared<Index>();
+    for (const baked::Value page : baked::List(json["pages"])) index->pages.push_back(baked::text(page));
+    for (const auto [key, piece] : baked::Object(json["pieces"])) {
+      const std::string id(key);
+      const auto page = baked::as<size_t>(piece["page"]);
       if (page >= index->pages.size()) throw std::out_of_range(id + " lies on no page");
       index->pieces.push_back(
-          {id, page, rectOf(piece.at("pixels")), rectOf(piece.at("ink")), rectOf(piece.at("box"))});
+          {id, page, rectOf(piece["pixels"]), rectOf(piece["ink"]), rectOf(piece["box"])});
     }
     return index;
   } catch (const std::exception& error) {
