@@ -62,7 +62,8 @@ inline bool has(Value object, const char* field) {
 
 template <class T>
 T valueOr(Value object, const char* field, T otherwise) {
-  return has(object, field) ? as<T>(object[field]) : otherwise;
+  const simdjson::simdjson_result<Value> found = object[field];
+  return found.error() == simdjson::SUCCESS ? as<T>(found.value_unsafe()) : otherwise;
 }
 
 }  // namespace engine::baked
