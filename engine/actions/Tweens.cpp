@@ -40,8 +40,11 @@ Action tween(float seconds, Ease ease, Begin begin) {
 
 auto travel(Vec2 offset, float height = 0, int jumps = 0) {
   return [=, gone = Vec2()](Node& node, float fraction) mutable {
-    const float arc = fraction * jumps - std::floor(fraction * jumps);
-    const Vec2 now = offset * fraction + Vec2{0, 4 * height * arc * (1 - arc)};
+    Vec2 now = offset * fraction;
+    if (jumps != 0) {
+      const float arc = fraction * jumps - std::floor(fraction * jumps);
+      now.y += 4 * height * arc * (1 - arc);
+    }
     node.setPosition(node.position() + (now - gone));
     gone = now;
   };

@@ -59,8 +59,17 @@ void Director::updateNodes(float seconds) {
     busyNodes_.clear();
     if (running_) running_->collectBusy(busyNodes_);
   }
-  // A node that is taken out meanwhile is only retired, so these pointers hold.
-  for (Node* node : busyNodes_) node->update(seconds);
+  // A node that is taken out meanwhile is only retired, so these pointers hold. Each update waits for the
+  // node, then for its list of actions, then for each action, from memory that the frame's drawing has since
+  // pushed out of the cache. Those of the next nodes are asked for while this one runs, so that the waits
+  // overlap.
+  constexpr size_t kNodesAhead = 4;
+  constexpr size_t kListsAhead = 2;
+  for (size_t i = 0; i < busyNodes_.size(); ++i) {
+    if (i + kNodesAhead < busyNodes_.size()) busyNodes_[i + kNodesAhead]->prefetch();
+    if (i + kListsAhead < busyNodes_.size()) busyNodes_[i + kListsAhead]->prefetchActions();
+    busyNodes_[i]->update(seconds, stepCount_);
+  }
 }
 
 void Director::advanceTransition(float seconds) {

@@ -290,14 +290,24 @@ void Node::collectBusy(std::vector<Node*>& nodes) {
   for (const Ref<Node>& child : children_) child->collectBusy(nodes);
 }
 
-void Node::update(float seconds) {
-  updateActions(seconds);
+void Node::prefetch() const {
+  constexpr size_t kCacheLine = 64;  // bytes
+  for (size_t offset = 0; offset < sizeof(Node); offset += kCacheLine) {
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + offset);
+  }
+}
+
+void Node::prefetchActions() const {
+  if (!actions_.empty()) __builtin_prefetch(actions_.data());
+}
+
+void Node::update(float seconds, std::uint64_t step) {
+  updateActions(seconds, step);
   if (onStage_ && !paused_ && !timers_.isEmpty()) timers_.advance(seconds);
   if (onStage_ && !paused_ && ticking_) tick(seconds);
 }
 
-void Node::updateActions(float seconds) {
-  const std::uint64_t thisStep = director().stepCount();
+void Node::updateActions(float seconds, std::uint64_t thisStep) {
   runningActions_ = true;
   for (size_t i = 0; i < actions_.size() && onStage_; ++i) {
     RunningAction& running = actions_[i];

@@ -186,8 +186,12 @@ class Node : public std::enable_shared_from_this<Node> {
   void stopEverything();
 
   void collectBusy(std::vector<Node*>& nodes);
-  void update(float seconds);
-  void updateActions(float seconds);
+  // Asks the memory for what `update` reads first: the node, then its list of actions, which must be in
+  // by then.
+  void prefetch() const;
+  void prefetchActions() const;
+  void update(float seconds, std::uint64_t step);
+  void updateActions(float seconds, std::uint64_t step);
   template <class Visit>
   void forEachAction(Visit visit);
   template <class Test>
