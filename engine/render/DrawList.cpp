@@ -9,6 +9,10 @@ namespace {
 constexpr size_t kUsualQuads = 2048;
 constexpr size_t kUsualBatches = 64;
 
+// The quads of a frame go into memory that the driver's work has pushed out of the cache since the last
+// frame, and each waits for its lines to come in. Asking for those of a later quad lets the waits overlap.
+constexpr size_t kQuadsAhead = 8;
+
 }  // namespace
 
 DrawList::DrawList() {
@@ -39,6 +43,9 @@ void DrawList::addQuad(const Texture* texture, const Transform& toWorld, const R
   if (!bounds.intersects(area_) || (clip_.scissor && !bounds.intersects(*clip_.scissor))) return;
 
   batchOfQuad_.push_back(batchFor(texture, blend, bounds));
+  if (quads_.size() + kQuadsAhead < quads_.capacity()) {
+    __builtin_prefetch(quads_.data() + quads_.size() + kQuadsAhead, 1);
+  }
   const Vec2 corner = toWorld.apply(rect.origin);
   const Vec2 across = toWorld.xAxis * rect.size.width;
   const Vec2 up = toWorld.yAxis * rect.size.height;
