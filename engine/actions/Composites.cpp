@@ -38,22 +38,28 @@ class Sequence final : public Motion {
 
   void start(Node& node) override {
     current_ = 0;
-    if (!actions_.empty()) actions_.front()->start(node);
+    running_ = partAt(0);
+    if (running_) running_->start(node);
   }
 
   float advance(ActionRun& run, float seconds) override {
-    while (current_ < actions_.size()) {
-      const float left = actions_[current_]->advance(run, seconds);
+    while (running_) {
+      const float left = running_->advance(run, seconds);
       if (!hasEnded(left) || run.stopped) return kGoingOn;
       seconds = left;
-      if (++current_ < actions_.size()) actions_[current_]->start(*run.node);
+      running_ = partAt(++current_);
+      if (running_) running_->start(*run.node);
     }
     return seconds;
   }
 
  private:
+  Motion* partAt(size_t index) const { return index < actions_.size() ? actions_[index].get() : nullptr; }
+
   std::vector<Action> actions_;
   size_t current_ = 0;
+  // The one at `current_`, so that a step need not read the list.
+  Motion* running_ = nullptr;
 };
 
 class Together final : public Motion {
