@@ -13,9 +13,10 @@
 namespace engine {
 namespace {
 
-// As many as 16-bit indices reach.
-constexpr std::uint32_t kQuadsPerCall = 65536 / 4;
 constexpr int kIndicesPerQuad = 6;
+// A driver that draws on the CPU reads the corners of a call of up to 4096 indices in their order, but looks
+// each index of a longer call up in a cache of the corners that it has seen. So quads go to it in pieces.
+constexpr std::uint32_t kQuadsPerPiece = 4096 / kIndicesPerQuad;
 
 enum Attribute : GLuint { kPosition, kUv, kColor, kSource };
 
@@ -206,7 +207,6 @@ GlesBackend::GlesBackend(std::unique_ptr<GlWindow> window)
   // Plain OpenGL ES 2 makes smaller copies only of pictures whose sides are powers of two.
   mipmaps_ = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
   white_ = std::make_shared<GlesTexture>(window_, 1, 1, &kWhite, false);
-  sources_.reserve(kQuadsPerCall * 4);
   bindBuffers();
   glUseProgram(pair_.name);
   glUniform1i(glGetUniformLocation(pair_.name, "second"), 1);
@@ -286,11 +286,8 @@ void GlesBackend::draw(const DrawList& list, const Viewport& viewport, bool topR
       drawPair(batch, *next++, list.quads(), pixelsPerPoint);
       continue;
     }
-    for (std::uint32_t done = 0; done < batch.quadCount; done += kQuadsPerCall) {
-      drawCall(batch,
-               list.quads().subspan(batch.firstQuad + done, std::min(batch.quadCount - done, kQuadsPerCall)),
-               pixelsPerPoint);
-    }
+    if (batch.quadCount > 0)
+      drawCall(batch, list.quads().subspan(batch.firstQuad, batch.quadCount), pixelsPerPoint);
   }
 }
 
@@ -303,11 +300,12 @@ void GlesBackend::bindBuffers() {
   for (const Attribute attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
 }
 
-// The index buffer grows to the longest call so far, by powers of two: a driver that draws on the CPU copies
-// as much as the buffer holds at every call, so one made for the longest possible call costs every frame.
+// The index buffer grows by powers of two to more than the longest piece so far. A driver that draws on the
+// CPU copies as much as the buffer holds at every call, so one made for the longest piece of all costs every
+// frame; and it takes its slower way through a call that reaches the end of the buffer.
 void GlesBackend::indexQuads(std::uint32_t count) {
-  if (count <= indexedQuads_) return;
-  indexedQuads_ = std::min(std::bit_ceil(count), kQuadsPerCall);
+  if (count < indexedQuads_) return;
+  indexedQuads_ = std::bit_ceil(count + 1);
   std::vector<GLushort> indices;
   indices.reserve(indexedQuads_ * kIndicesPerQuad);
   for (std::uint32_t quad = 0; quad < indexedQuads_; ++quad) {
@@ -340,16 +338,21 @@ void GlesBackend::drawQuads(std::span<const Quad> quads, Vec2 common) {
     glDisableVertexAttribArray(kSource);
     glVertexAttrib2f(kSource, common.x, common.y);
   } else {
-    glVertexAttribPointer(kSource, 2, GL_FLOAT, GL_FALSE, 0, sources_.data());
     glEnableVertexAttribArray(kSource);
   }
-  const Vertex& first = quads.front().front();
-  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
-  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
-  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-  indexQuads(static_cast<std::uint32_t>(quads.size()));
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * kIndicesPerQuad), GL_UNSIGNED_SHORT,
-                 nullptr);
+  indexQuads(static_cast<std::uint32_t>(std::min<size_t>(quads.size(), kQuadsPerPiece)));
+  for (size_t done = 0; done < quads.size(); done += kQuadsPerPiece) {
+    const Quad& quad = quads[done];
+    const Vertex& first = quad.front();
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    if (!sources_.empty()) {
+      glVertexAttribPointer(kSource, 2, GL_FLOAT, GL_FALSE, 0, &sources_[done * quad.size()]);
+    }
+    const size_t piece = std::min<size_t>(quads.size() - done, kQuadsPerPiece);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(piece * kIndicesPerQuad), GL_UNSIGNED_SHORT, nullptr);
+  }
 }
 
 void GlesBackend::drawPair(const Batch& first, const Batch& second, std::span<const Quad> all,

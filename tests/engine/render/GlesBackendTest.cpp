@@ -103,6 +103,28 @@ TEST_F(Gles, DrawsAPileOfMoreTexturesThanItHasDrawCalls) {
   for (int i = 0; i < kPile; ++i) EXPECT_THAT(frame.at(20 * i + 10, 900), LooksLike(shadeOf(i))) << i;
 }
 
+// A thousand copies of one small patch and another beside it are the two smallest of more batches than there
+// are calls, so they are drawn in one call, whose corners go to the driver in more than one piece.
+TEST_F(Gles, DrawsAPairOfBatchesTooLongForOnePiece) {
+  constexpr Rect kFirst{{0, 0}, {10, 10}};
+  constexpr Rect kSecond{{20, 0}, {10, 10}};
+  const auto red = patch(kFirst, kRed);
+  for (int i = 0; i < 1000; ++i) {
+    const auto copy = Sprite::createWithFrame(red->frame());
+    copy->setPosition(kFirst.centre());
+    copy->setScale({kFirst.size.width, kFirst.size.height});
+    scene().addChild(copy);
+  }
+  scene().addChild(patch(kSecond, kGreen));
+  for (int i = 0; i < DrawList::kMostDrawCalls - 1; ++i) {
+    scene().addChild(patch({{40.f + 20 * i, 100}, {100, 100}}, kBlue));
+  }
+
+  EXPECT_EQ(director().compose().drawCalls(), DrawList::kMostDrawCalls);
+  EXPECT_THAT(seenAt(kFirst.centre()), LooksLike(kRed));
+  EXPECT_THAT(seenAt(kSecond.centre()), LooksLike(kGreen));
+}
+
 TEST_F(Gles, DrawsAPictureAlikeWhateverSharesItsBatch) {
   Image stripes{64, 64, Pixels(64 * 64, kBlack)};
   for (size_t i = 0; i < stripes.pixels.size(); i += 8) std::fill_n(&stripes.pixels[i], 3, kWhite);
