@@ -38,17 +38,18 @@ void DrawList::addFrame(const SpriteFrame& frame, const Transform& toWorld, Colo
 void DrawList::addQuad(const Texture* texture, const Transform& toWorld, const Rect& rect, const Rect& region,
                        Color color, Blend blend) {
   if (color == kClear && blend.destination != BlendFactor::Zero) return;
+  const Vec2 corner = toWorld.apply(rect.origin);
+  const Vec2 across = toWorld.xAxis * rect.size.width;
+  const Vec2 up = toWorld.yAxis * rect.size.height;
   const Rect bounds = toWorld.boundsOf(rect);
   if (bounds.size.width == 0 || bounds.size.height == 0) return;
   if (!bounds.intersects(area_) || (clip_.scissor && !bounds.intersects(*clip_.scissor))) return;
 
-  batchOfQuad_.push_back(batchFor(texture, blend, bounds));
+  const std::uint32_t batch = batchFor(texture, blend, bounds);
+  if (!inOrder_) batchOfQuad_.push_back(batch);
   if (quads_.size() + kQuadsAhead < quads_.capacity()) {
     __builtin_prefetch(quads_.data() + quads_.size() + kQuadsAhead, 1);
   }
-  const Vec2 corner = toWorld.apply(rect.origin);
-  const Vec2 across = toWorld.xAxis * rect.size.width;
-  const Vec2 up = toWorld.yAxis * rect.size.height;
   quads_.push_back({{{corner, region.at({0, 1}), color},
                      {corner + across, region.at({1, 1}), color},
                      {corner + up, region.at({0, 0}), color},
@@ -61,15 +62,24 @@ std::uint32_t DrawList::batchFor(const Texture* texture, Blend blend, const Rect
     Batch& batch = batches_[index];
     if (batch.clearedBit) break;
     if (batch.texture == texture && batch.blend == blend && batch.clip == clip_) {
+      if (inOrder_ && index + 1 < batches_.size()) noteBatchesSoFar();
       batch.bounds = batch.bounds.united(bounds);
       ++batch.quadCount;
-      inOrder_ = inOrder_ && index + 1 == batches_.size();
       return index;
     }
     if (batch.bounds.intersects(bounds)) break;
   }
   batches_.push_back({.texture = texture, .blend = blend, .clip = clip_, .quadCount = 1, .bounds = bounds});
   return static_cast<std::uint32_t>(batches_.size() - 1);
+}
+
+// Until a quad joins a batch other than the last, the quads are in the order of their batches, and which
+// batch each belongs to need not be written down.
+void DrawList::noteBatchesSoFar() {
+  for (std::uint32_t index = 0; index < batches_.size(); ++index) {
+    batchOfQuad_.insert(batchOfQuad_.end(), batches_[index].quadCount, index);
+  }
+  inOrder_ = false;
 }
 
 void DrawList::clipTo(const Rect& world) {

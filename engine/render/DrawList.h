@@ -82,6 +82,7 @@ class DrawList {
 
  private:
   std::uint32_t batchFor(const Texture* texture, Blend blend, const Rect& bounds);
+  void noteBatchesSoFar();
   void sortQuads();
   bool pairSmallestNeighbours();
 
