@@ -210,6 +210,7 @@ void Node::visit(DrawList& list, const Transform& parentToWorld, float opacity) 
 }
 
 void Node::drawTree(DrawList& list, const Transform& toWorld, float opacity) {
+  if (children_.empty()) return draw(list, toWorld, opacity);
   const float handedDown = cascadesOpacity_ ? opacity : 1;
   auto child = children_.begin();
   for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(list, toWorld, handedDown);
@@ -242,10 +243,12 @@ void Node::stopAction(int tag) {
     running.run.stopped = true;
     done = true;
   });
+  anyStopped_ = anyStopped_ || done;
 }
 
 void Node::stopAllActions() {
   forEachAction([](RunningAction& running) { running.run.stopped = true; });
+  anyStopped_ = true;
 }
 
 bool Node::hasAction(int tag) const {
@@ -314,12 +317,17 @@ void Node::updateActions(float seconds, std::uint64_t thisStep) {
     // One that was given to it earlier in this step, by another node, has not lived through this step's time.
     if (running.run.stopped || running.held || running.givenInStep == thisStep) continue;
     if (!std::exchange(running.started, true)) running.action->start(*this);
-    if (hasEnded(running.action->advance(running.run, seconds)) || running.run.removedItsNode)
+    if (hasEnded(running.action->advance(running.run, seconds)) || running.run.removedItsNode) {
       running.run.stopped = true;
+      anyStopped_ = true;
+    }
   }
   runningActions_ = false;
-  std::ranges::move(given_, std::back_inserter(actions_));
-  given_.clear();
+  if (!given_.empty()) {
+    std::ranges::move(given_, std::back_inserter(actions_));
+    given_.clear();
+  }
+  if (!std::exchange(anyStopped_, false)) return;
   for (size_t i = actions_.size(); i-- > 0;) {
     if (!actions_[i].run.stopped) continue;
     director().retire(std::move(actions_[i].action));

@@ -226,6 +226,7 @@ class Node : public std::enable_shared_from_this<Node> {
   std::vector<RunningAction> actions_;
   std::vector<RunningAction> given_;
   bool runningActions_ = false;
+  bool anyStopped_ = false;  // some action is marked stopped, and the next update sweeps it away
   Scheduler timers_;
   std::vector<Ref<Registration>> listeners_;
   std::string name_;

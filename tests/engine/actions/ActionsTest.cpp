@@ -85,6 +85,25 @@ TEST_F(ActionsTest, StoppingByTagStopsOneActionAlsoFromInside) {
   EXPECT_TRUE(node->hasAction(7));
 }
 
+TEST_F(ActionsTest, WhatAnActionHoldsIsLetGoOnceItEndsOrIsStopped) {
+  const std::pair<const char*, std::function<void(Node&)>> ways[] = {
+      {"it ends", nullptr},
+      {"its tag is stopped", [](Node& stopped) { stopped.stopAction(7); }},
+      {"all are stopped", [](Node& stopped) { stopped.stopAllActions(); }}};
+  for (const auto& [way, stop] : ways) {
+    auto token = std::make_shared<int>();
+    const std::weak_ptr<int> held = token;
+    node->run(sequence(delay(stop ? 5.f : 0.f), call([token] {})), 7);
+    node->run(repeatForever(delay(1)));
+    token.reset();
+    step();
+    if (stop) stop(*node);
+    step();
+    EXPECT_TRUE(held.expired()) << way;
+    node->stopAllActions();
+  }
+}
+
 TEST_F(ActionsTest, WhatARunningActionGivesItsOwnNodeStartsInTheNextStep) {
   constexpr int kGiven = 100;  // enough to move the node's actions elsewhere in memory
   bool seenFromInside = false;
