@@ -38,6 +38,7 @@ void DrawList::addFrame(const SpriteFrame& frame, const Transform& toWorld, Colo
 void DrawList::addQuad(const Texture* texture, const Transform& toWorld, const Rect& rect, const Rect& region,
                        Color color, Blend blend) {
   if (color == kClear && blend.destination != BlendFactor::Zero) return;
+  // Ahead of the bounds, which are made of the same terms, so that the compiler works them out once.
   const Vec2 corner = toWorld.apply(rect.origin);
   const Vec2 across = toWorld.xAxis * rect.size.width;
   const Vec2 up = toWorld.yAxis * rect.size.height;
