@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <bit>
+#include <cstddef>
 #include <utility>
 
 #include "engine/core/Director.h"
@@ -18,7 +19,10 @@ constexpr int kIndicesPerQuad = 6;
 // each index of a longer call up in a cache of the corners that it has seen. So quads go to it in pieces.
 constexpr std::uint32_t kQuadsPerPiece = 4096 / kIndicesPerQuad;
 
-enum Attribute : GLuint { kPosition, kUv, kColor, kSource };
+enum Attribute : GLuint { kCorner, kColor, kSource };
+
+// A corner's place and its point in the picture are read as one attribute, which the driver fetches at once.
+static_assert(offsetof(Vertex, uv) == offsetof(Vertex, position) + sizeof(Vec2));
 
 // With up to about two of its pixels to one of ours, as at its own size, a picture is filtered as it is: that
 // is the sharpest and the fastest. A picture shrunk further is drawn from a smaller copy. The bias says which
@@ -27,8 +31,7 @@ constexpr float kMostTexelsPerPixel = 2.15f;
 constexpr float kFullPicture = -2;
 
 constexpr const char* kVertexShader = R"(
-  attribute vec2 position;
-  attribute vec2 uv;
+  attribute vec4 corner;  // where it is drawn, then where in the picture
   attribute vec4 color;
   attribute vec2 source;  // the bias, and 1 for the second texture of a pair
   uniform vec4 projection;  // scale, then offset
@@ -36,8 +39,8 @@ constexpr const char* kVertexShader = R"(
   varying vec4 tint;
   varying vec2 pick;
   void main() {
-    gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
-    place = uv;
+    gl_Position = vec4(corner.xy * projection.xy + projection.zw, 0.0, 1.0);
+    place = corner.zw;
     tint = color;
     pick = source;
   })";
@@ -219,8 +222,7 @@ GlesBackend::Program GlesBackend::link(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
   attachShader(program, GL_VERTEX_SHADER, {kVertexShader});
   attachShader(program, GL_FRAGMENT_SHADER, {kFragmentPrelude, fragmentShader});
-  glBindAttribLocation(program, kPosition, "position");
-  glBindAttribLocation(program, kUv, "uv");
+  glBindAttribLocation(program, kCorner, "corner");
   glBindAttribLocation(program, kColor, "color");
   glBindAttribLocation(program, kSource, "source");
   glLinkProgram(program);
@@ -297,7 +299,7 @@ void GlesBackend::bindBuffers() {
   GLuint corners = 0;
   glGenBuffers(1, &corners);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, corners);
-  for (const Attribute attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+  for (const Attribute attribute : {kCorner, kColor}) glEnableVertexAttribArray(attribute);
 }
 
 // The index buffer grows by powers of two to more than the longest piece so far. A driver that draws on the
@@ -344,8 +346,7 @@ void GlesBackend::drawQuads(std::span<const Quad> quads, Vec2 common) {
   for (size_t done = 0; done < quads.size(); done += kQuadsPerPiece) {
     const Quad& quad = quads[done];
     const Vertex& first = quad.front();
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
+    glVertexAttribPointer(kCorner, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
     if (!sources_.empty()) {
       glVertexAttribPointer(kSource, 2, GL_FLOAT, GL_FALSE, 0, &sources_[done * quad.size()]);
