@@ -22,9 +22,9 @@ inline double secondsOf(clockid_t clock) {
 // Rounds before the timing, in which the driver compiles its shaders and the buffers take their size.
 constexpr int kWarmUpRounds = 5;
 
-// Times `work`, after the warm-up. "main_cpu" is the CPU time of
-// the main thread alone, the engine's own share of a frame; "all_cpu" adds the driver's threads and the
-// loader's. A busy machine disturbs both less than the real time.
+// Times `work`, after the warm-up. "main_cpu" is the CPU time of the main thread alone: the engine's own
+// work, and the driver's on that thread. "all_cpu" adds the driver's threads and the loader's. A busy machine
+// disturbs both less than the real time.
 template <class Work>
 void measure(benchmark::State& state, Work work) {
   for (int round = 0; round < kWarmUpRounds; ++round) work();
